@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/database/sql.h"
+#include "platform/runtime/result.h"
+
+namespace stock {
+
+using ResultRow = std::vector<Value>;
+
+/// One connection, used by one thread. A statement outside a transaction commits by itself.
+class Database {
+public:
+    /// `location` is an SQLite file or a postgresql:// address. It must hold a company of this program's schema.
+    static Result<std::unique_ptr<Database>> open(std::string_view location);
+    ~Database();
+
+    /// Runs a statement that answers no rows. "NoResultCall DBA.Name(…)" runs a stored routine in a transaction.
+    Status execute(const Sql& statement);
+    /// As execute(), answering the number of rows written.
+    Result<std::int64_t> change(const Sql& statement);
+    /// Every row, each column converted to the type stated for it. Null stays null.
+    Result<std::vector<ResultRow>> query(const Sql& statement, std::span<const Type> columns);
+
+    /// Whether the query answers a row.
+    Result<bool> exists(const Sql& statement);
+    /// The first column of the first row; null when there is no row.
+    Result<Value> first(const Sql& statement, Type type);
+    /// The first column of the first row; zero or empty for null or no row.
+    template <class T>
+    Result<T> scalar(const Sql& statement) {
+        TRY_VALUE(value, first(statement, typeOf<T>()));
+        return value.template as<T>();
+    }
+    /// `for (auto& [lot, quantity] : *db().rows<std::string, Decimal>(…))`. Null reads as zero or empty.
+    template <class... Columns>
+    Result<std::vector<std::tuple<Columns...>>> rows(const Sql& statement) {
+        static constexpr Type types[] = {typeOf<Columns>()...};
+        TRY_VALUE(found, query(statement, types));
+        std::vector<std::tuple<Columns...>> typed;
+        for (const ResultRow& row : found) {
+            std::size_t column = 0;
+            typed.push_back(std::tuple<Columns...>{row[column++].template as<Columns>()...});
+        }
+        return typed;
+    }
+
+    /// Runs `work` in a transaction that commits when it succeeds and rolls back otherwise. Inside another
+    /// transaction it is a savepoint. It never shows a box or waits for the user, and may be run again after a
+    /// deadlock, so that nobody sees a lock error.
+    Status transaction(const std::function<Status()>& work);
+    /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case.
+    Status lock(std::string_view name);
+
+    class Connection;
+
+private:
+    explicit Database(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> connection_;
+};
+
+/// The calling thread's connection.
+Database& db();
+
+/// Makes a connection the calling thread's for as long as it lives.
+class ThreadConnection {
+public:
+    explicit ThreadConnection(std::unique_ptr<Database> database);
+    ThreadConnection(const ThreadConnection&) = delete;
+    ThreadConnection& operator=(const ThreadConnection&) = delete;
+    ~ThreadConnection();
+
+private:
+    std::unique_ptr<Database> database_;
+    Database* previous_;
+};
+
+/// A stored routine that writes. It runs in a transaction on db(), for "NoResultCall DBA.Name(…)" and for
+/// "select DBA.Name(…)", which answers its value.
+using Routine = Result<Value> (*)(std::span<const Value> arguments);
+void registerRoutine(std::string_view name, std::size_t argumentCount, Routine routine);
+
+}  // namespace stock

@@ -1,0 +1,24 @@
+#pragma once
+
+// The module's SQL dialect, which one token-level translator turns into SQLite's or PostgreSQL's.
+//
+// Statements: the owner `DBA.`; names in double quotes; `NoResultCall`; `select first`; `limit n`; `delete` without
+// `from`; `if … then … else … endif`; `isnull` with two or three arguments; `Locate`; `right`; `||`; `current date`;
+// `now(*)`; `dateformat(x, 'hh:nn:ss')`; `ymd(year, month, day)`, which carries an overflowing month or day;
+// `year(d)`, `month(d)`; `insert … on conflict`; `returning`; `with [recursive]`.
+//
+// Decimals are exact and have four places. A literal with a point is a decimal: write `1.0`, not `1` or '1.0'; only 0
+// may be written either way. `*` and `/` are for two decimals and round half away from zero. `muldiv(a, b, c)` is
+// a × b ÷ c with one rounding, where b and c are both decimals or both reals. `todecimal(n)` makes a decimal of a
+// whole number.
+//
+// Text compares without case and is written without trailing blanks. An empty date or time is null.
+//
+// The schema (schema/*.sql, run in the order of the file names) has the types `integer`, `decimal`, `real`,
+// `varchar(n)`, `date` and `time`, and besides tables, indexes and views:
+//
+//   create function DBA.GetStdCost(@ItemID varchar(30), @OnDate date) returns decimal as select …;
+//   create trigger Name after insert | delete | update [of columns] on DBA.Table for each row [when (…)]
+//   begin …; …; end;
+//
+// A function is one select. A trigger's statements are plain ones, over `new.` and `old.`.

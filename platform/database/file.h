@@ -1,0 +1,142 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/database.h"
+#include "platform/database/table.h"
+#include "platform/runtime/expression.h"
+
+namespace stock {
+
+/// A record buffer with the operations of its table, on the calling thread's connection.
+///
+/// It remembers the row as last read or stored, and store() writes only what differs from that: nobody's approval,
+/// posting or counter is undone by a stale copy. A read that finds nothing clears the buffer. A key with fewer values
+/// than columns finds the first row in key order. An empty date or time is null in the table.
+class FILEMANAGER {
+public:
+    FILEMANAGER(const FILEMANAGER&) = delete;
+    FILEMANAGER& operator=(const FILEMANAGER&) = delete;
+
+    // Reads for windows: true when the row was found. A failure goes through reportFailedRead().
+
+    /// By the primary key as it stands in the buffer.
+    bool fetch();
+    /// By the primary key: `ZKT.find(INT4.TrType)`.
+    template <class... Values>
+    bool find(const Values&... values) {
+        return reported(read(layout_.primaryKey, {Value(values)...}));
+    }
+    /// `INT6.findBy(INT6.KEY2, INT4.SiteID, INT4.Sys, GLO.CURRENTLOGIN)`.
+    template <class... Values>
+    bool findBy(TableKey key, const Values&... values) {
+        return reported(read(key, {Value(values)...}));
+    }
+    /// Reads the row again but keeps the fields that were changed and not yet stored.
+    bool refresh();
+
+    /// The read for stored routines, which hand a failure on.
+    Result<bool> read(TableKey key, std::initializer_list<Value> values);
+
+    /// Adds the row and reads it back, so that what the database assigned stands in the buffer.
+    Status insert();
+    /// Writes the changed fields to the row that was last read or stored. It is an error when that row is gone.
+    Status store();
+    /// Deletes the row that was last read or stored, and all under it. The buffer keeps its values.
+    Status remove();
+
+    void clear();
+    bool changed() const;
+    bool changed(FieldRef field) const;
+    /// Takes the field as it stands for the stored one, so that store() leaves its column alone.
+    void keepOutOfStore(FieldRef field);
+
+    /// The buffer and its memory of the stored row, to be put back after a detour.
+    struct Snapshot {
+        ResultRow values;
+        ResultRow stored;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+    /// Every field, in the order of the column list.
+    ResultRow values() const;
+    /// Takes a row that was read by other means, in the order of the column list.
+    void load(const ResultRow& row);
+
+    const Table& layout() const { return layout_; }
+    /// The record's prefix, which is also the table's alias in a list's statement.
+    std::string_view prefix() const { return prefix_; }
+    FieldRef field(const TableColumn& column) const { return column.in(record_); }
+    std::vector<const TableColumn*> columnsOf(TableKey key) const;
+    /// Binds every field as "PREFIX:Name".
+    void bindFields(Bindings& names) const;
+
+protected:
+    FILEMANAGER(const Table& layout, void* record, std::string_view prefix);
+    ~FILEMANAGER();
+
+private:
+    static bool reported(const Result<bool>& found);
+
+    const Table& layout_;
+    void* record_;
+    std::string_view prefix_;
+    ResultRow stored_;
+};
+
+/// `extern thread_local File<INTRANSHDR> INT4;` is a shared buffer; a local `File<INITEM> item;` disturbs nobody.
+template <class Record>
+class File : public Record, public FILEMANAGER {
+public:
+    explicit File(std::string_view prefix = {}) : FILEMANAGER(Record::table(), static_cast<Record*>(this), prefix) {}
+
+    Record& record() { return *this; }
+    const Record& record() const { return *this; }
+};
+
+/// The file and column that a field of one of this thread's buffers belongs to.
+struct FieldOwner {
+    FILEMANAGER* file;
+    const TableColumn* column;
+};
+std::optional<FieldOwner> ownerOf(FieldRef field);
+
+/// What the database side does when a file object writes a row of a table. Each rule runs in the write's transaction,
+/// in place of the plain write, and gets the records as the table's own struct. Null means the plain write.
+struct WriteRules {
+    /// Completes the record (its key at least) and adds the row.
+    Status (*insert)(void* record) = nullptr;
+    /// `before` is the row as the writer last saw it; only the fields in which `after` differs are the writer's.
+    Status (*update)(const void* before, const void* after) = nullptr;
+    Status (*remove)(const void* record) = nullptr;
+};
+void registerWriteRules(const Table& table, WriteRules rules);
+
+// The plain writes, for the write rules themselves.
+Status insertRow(const Table& table, const void* record);
+/// Writes the columns in which `after` differs from `before`, to the row with the key of `before`.
+Status updateRow(const Table& table, const void* before, const void* after);
+Status deleteRow(const Table& table, const void* record);
+/// Copies into `target` the fields in which `after` differs from `before`.
+void applyChanges(const Table& table, const void* before, const void* after, void* target);
+
+/// The rows of a table for `conditionAndOrder`, which follows "where".
+Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder);
+
+/// `selectRecords<INTRANSLOT>(sql("SiteID=? and Sys=? order by LotID", site, sys))`.
+template <class Record>
+Result<std::vector<Record>> selectRecords(const Sql& conditionAndOrder) {
+    const Table& table = Record::table();
+    TRY_VALUE(rows, selectRows(table, conditionAndOrder));
+    std::vector<Record> records(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < table.columns.size(); ++column)
+            table.columns[column].in(&records[row]).set(rows[row][column]);
+    return records;
+}
+
+}  // namespace stock

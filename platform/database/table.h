@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/value.h"
+
+namespace stock {
+
+/// The columns of a key, in order: `TableKey{"SiteID, Sys"}`.
+struct TableKey {
+    std::string_view columns;
+};
+
+/// Ties a field of a record to a column of its table.
+struct TableColumn {
+    /// Of the field and of the column alike.
+    std::string_view name;
+    Type type = Type::Null;
+    int places = 0;
+    /// The most characters of a text.
+    int length = 0;
+    std::size_t offset = 0;
+
+    template <class Record, class Field>
+    TableColumn(std::string_view columnName, Field Record::*member, int textLength = 0)
+        : name(columnName), length(textLength) {
+        static Record sample;
+        const FieldRef field(sample.*member);
+        type = field.type();
+        places = field.places();
+        offset = static_cast<std::size_t>(static_cast<char*>(field.address()) - reinterpret_cast<char*>(&sample));
+    }
+
+    FieldRef in(void* record) const { return {static_cast<char*>(record) + offset, type, places}; }
+};
+
+/// The one column list of a record, which drives loading and storing. A record is a plain struct of `int`,
+/// `Decimal4`, `double`, `std::string`, `Date` and `Time` fields with `static const Table& table()`.
+struct Table {
+    /// The table or view, without its owner.
+    std::string_view name;
+    TableKey primaryKey;
+    std::vector<TableColumn> columns;
+};
+
+}  // namespace stock
