@@ -61,10 +61,13 @@ public:
     /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case.
     Status lock(std::string_view name);
 
+    /// The role that the server authenticated; empty for a database file, which knows no logins.
+    std::string authenticatedLogin() const;
+
     class Connection;
+    explicit Database(std::unique_ptr<Connection> connection);
 
 private:
-    explicit Database(std::unique_ptr<Connection> connection);
     std::unique_ptr<Connection> connection_;
 };
 

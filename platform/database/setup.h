@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/runtime/result.h"
+
+namespace stock {
+
+/// Makes a new database at `location` (see Database::open) with the schema and the rows of a company's `script`. It
+/// refuses a database that exists, and leaves nothing behind when it fails. On a server the database may also be an
+/// empty one that an administrator has made with the locale C.
+Status createCompany(std::string_view location, std::string_view script);
+
+/// Runs statements that end in semicolons on db(), in one transaction. An error names the statement's first line.
+Status runScript(std::string_view script);
+
+}  // namespace stock
