@@ -28,8 +28,9 @@ public:
     /// "2026-12-31", or nothing for the empty date.
     std::string toString() const;
 
+    /// Stops at the first and last days of the years 1 to 9999. The empty date stays empty.
     Date operator+(int days) const;
-    Date operator-(int days) const { return *this + -days; }
+    Date operator-(int days) const;
     int operator-(Date other) const { return days_ - other.days_; }
     auto operator<=>(const Date&) const = default;
     friend std::ostream& operator<<(std::ostream& out, Date date);

@@ -57,6 +57,8 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const Decimal& number);
 
 private:
+    struct Builder;
+
     Units units_ = 0;
     int places_ = 0;  // Negative when the number is not valid.
 };

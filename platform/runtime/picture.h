@@ -12,7 +12,10 @@ namespace stock {
 ///
 ///   @s25      text of at most 25 characters
 ///   @n-21.2   a number at most 21 wide, in groups of three ("-1,234.50"), with 2 places; negative only with the "-"
-///   @d6-      31-12-2026        @d10-   2026-12-31        @t4   23:59:59
+///   @n-7      a whole number, without groups          @n08    eight digits, with leading zeros
+///   @d6-      31-12-2026        @d10-   2026-12-31        @d10   2026/12/31        @t4   23:59:59
+///
+/// A date may be typed short: 31/12/26, 311226, 31-12 or 3112 for this year, 31 for this month.
 class Picture {
 public:
     enum class Kind { Text, Number, Date, Time };
@@ -41,10 +44,18 @@ public:
     bool operator==(const Picture&) const = default;
 
 private:
+    bool read(std::string_view picture);
+    int wholeDigits() const;
+    std::string formatNumber(const Decimal& number) const;
+    std::string formatDate(Date date) const;
+    Result<Value> parseNumber(std::string_view typed) const;
+
     Kind kind_ = Kind::Text;
     int width_ = 0;
     int places_ = 0;
-    int style_ = 0;  // The number after "@d" or "@t".
+    char dateSeparator_ = '/';
+    bool yearFirst_ = false;
+    bool zeroFilled_ = false;
     bool allowsMinus_ = false;
     bool valid_ = true;
 };

@@ -18,6 +18,7 @@ std::string lower(std::string_view text);
 std::size_t lengthOf(std::string_view text);
 /// The first `length` characters.
 std::string cut(std::string_view text, std::size_t length);
+/// Keeps empty parts, but an empty text has none.
 std::vector<std::string> split(std::string_view text, char separator);
 
 /// Orders texts as the database does: without case and without trailing blanks.
