@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/window_manager.h"
+
+namespace stock {
+
+/// The controls through which a list's rows are inserted, changed and deleted, and the form that does it.
+struct ListUpdate {
+    std::string insertButton = "?INSERT";
+    std::string changeButton = "?CHANGE";
+    std::string deleteButton = "?DELETE";
+    /// Called with the request in GLOBALREQUEST and, to change or delete, the whole row freshly read in the buffer.
+    std::function<void()> form;
+    /// Runs first. A refusal answers the request as cancelled, and no form opens.
+    std::function<Refusal(Request)> guard;
+    /// Runs when the form has closed and the list has read its rows again, whatever the response.
+    std::function<void(Request, Response)> after;
+};
+
+/// An entry of the "Sort By:" list.
+struct SortChoice {
+    std::string text;
+    FieldRef field;
+};
+
+/// The SQL browse: feeds a list control from a table, one page at a time, by key.
+///
+/// The control's columns are fields of the main file or of joined files. In a filter each file goes by its prefix:
+/// `sql("INT4.PeriodID=?", GLO.CURRENTPERIOD)`. The buffers hold the highlighted row: all of the main file, and of a
+/// joined file the listed fields and those given to alsoRead(). The list posts NewSelection whenever it has read its
+/// rows or moved to another, also when it finds none. It must outlive the window's Run().
+class QMBSQL1 {
+public:
+    QMBSQL1(WINDOWMANAGER& window, std::string_view list, FILEMANAGER& file);
+    QMBSQL1(const QMBSQL1&) = delete;
+    QMBSQL1& operator=(const QMBSQL1&) = delete;
+    ~QMBSQL1();
+
+    /// An outer join, to at most one row: `AddRelation(GLC7, sql("GLC7.COAID=INT4.CounterCOAID"))`.
+    void AddRelation(FILEMANAGER& file, Sql on);
+    /// The same with a condition that is composed whenever the filter is.
+    void AddRelation(FILEMANAGER& file, std::function<Sql()> on);
+    void alsoRead(const std::vector<FieldRef>& fields);
+    /// Composed when the list opens and at each Reset; when it has changed, the list starts again from the top.
+    void SetGlobalFilter(std::function<Sql()> filter);
+    /// Without it the rows come in the order of the primary key, which also breaks ties.
+    void sortBy(FieldRef field, bool descending = false);
+
+    /// Insert, Enter or a double click, and Delete press the three buttons. Change and Delete ignore an empty list.
+    /// After a form the list stays on its row, or goes to the inserted one.
+    void InitUpdate(ListUpdate update);
+    /// Opened to select, the button, Enter or a double click completes the window; otherwise the button is hidden.
+    void InitSelect(std::string_view button = "?SELECT");
+    /// Works the controls of searchBar(). Text in the locator moves to the first row at or after it in the sort order.
+    void InitLocator(std::vector<SortChoice> choices);
+    /// Opens the list with this text in the locator, and on its row.
+    void presetLocator(std::string text);
+    /// Opens the list on the row whose primary key stands in the buffer, or on the next.
+    void startAtBuffer();
+
+    bool empty() const;
+    /// Reads the rows again if forced or if the filter has changed. The window's Reset does this for every list.
+    void Reset(bool force);
+    /// Reads the rows again and highlights the first.
+    void restart();
+    /// Reads the highlighted row again, into the list and the buffers, and posts NewSelection.
+    void RefreshRowFromTable();
+    /// Puts the highlighted row, as the list read it, back into the buffers; false when there is none.
+    bool loadHighlighted();
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace stock
