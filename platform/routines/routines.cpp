@@ -1,0 +1,7 @@
+#include "platform/routines/routines.h"
+
+namespace stock {
+
+void installRoutines() {}
+
+}  // namespace stock
