@@ -1,0 +1,7 @@
+#include "platform/host/globals.h"
+
+namespace stock {
+
+thread_local Globals GLO;
+
+}  // namespace stock

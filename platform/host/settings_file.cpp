@@ -1,0 +1,53 @@
+#include "platform/host/settings_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/text.h"
+
+namespace stock {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path located(std::string_view file) {
+    std::string name(file);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const fs::path path = fs::path(".") / name;
+    std::error_code error;
+    if (fs::exists(path, error)) return path;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error))
+        if (sameText(entry->path().filename().native(), path.filename().native())) return entry->path();
+    return path;
+}
+
+std::string withoutByteOrderMark(const std::string& line) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return line.substr(line.starts_with(mark) ? mark.size() : 0);
+}
+
+std::string unquoted(const std::string& value) {
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+}  // namespace
+
+thread_local INICLASS INIMGR2;
+
+std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file) {
+    std::ifstream lines(located(file));
+    bool inSection = false;
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(withoutByteOrderMark(line));
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('['))
+            inSection = sameText(trimmed(line.substr(1, line.find(']') - 1)), section);
+        else if (inSection && equals != std::string::npos && sameText(trimmed(line.substr(0, equals)), key))
+            return unquoted(trimmed(line.substr(equals + 1)));
+    }
+    return std::string(fallback);
+}
+
+}  // namespace stock
