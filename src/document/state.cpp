@@ -1,0 +1,54 @@
+#include "src/document/state.h"
+
+#include "platform/host/globals.h"
+#include "platform/records/documents.h"
+#include "platform/records/setup.h"
+#include "src/frame/outside_procedures.h"
+
+namespace stock {
+namespace {
+
+constexpr std::string_view moduleCode = "IN";
+
+bool storedHeaderHas(const Sql& state) {
+    return orRefuse(
+        db().exists(sql("select 1 from DBA.INTransHdr where SiteID=? and Sys=? and ?", INT4.SiteID, INT4.Sys, state)));
+}
+
+Message worded(std::string_view wording, std::string_view state) {
+    std::string text(wording);
+    return plainBox(text.replace(text.find('%'), 1, state));
+}
+
+}  // namespace
+
+bool isApproved() { return INT4.Approved == 1; }
+bool isPosted() { return INT4.Posted == 1; }
+bool isVoid() { return INT4.Void_ != 0; }
+bool isUnnumbered() { return INT4.TrNo.empty() || INT4.TrNo.starts_with(':'); }
+
+bool approvalBegun() { return GETDETAILAPPROVED(INT4.SiteID, INT4.Sys, moduleCode) == 1; }
+bool hasLines() { return INDETAILSEXIST(INT4.SiteID, INT4.Sys) == 1; }
+bool periodClosed() { return ZKP.find(GLO.CURRENTPERIOD) && ZKP.isClosed(); }
+bool periodOpen() { return ZKP.find(GLO.CURRENTPERIOD) && ZKP.isOpen(); }
+
+Refusal editGuard(std::string_view wording) {
+    if (storedHeaderHas(sql("Approved=1")) || approvalBegun()) return worded(wording, "approved");
+    if (storedHeaderHas(sql("Void_=1"))) return worded(wording, "voided");
+    return none;
+}
+
+void publishDocument() {
+    GLO.SITEID = INT4.SiteID;
+    GLO.SYS = INT4.Sys;
+    GLO.APP = moduleCode;
+}
+
+void publishLine() {
+    GLO.SITEID = INT2.SiteID;
+    GLO.SYS = INT2.Sys;
+    GLO.LINENO = INT2.LineNo;
+    GLO.APP = moduleCode;
+}
+
+}  // namespace stock
