@@ -30,6 +30,7 @@ struct ARCUSTOMER {
     int CreditStatus = 0;  ///< 1 normal, 2 doubtful, otherwise closed.
     Decimal4 CreditLimit;
     int IgnoreCL_ = 0;
+    std::string TaxTransactionCode;  ///< The first two digits of its tax-invoice numbers.
 
     static constexpr TableKey KEY1{"CustID"};
     static constexpr TableKey FK_PRICEID{"PriceID, CustID"};

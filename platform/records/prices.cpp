@@ -13,10 +13,10 @@ thread_local File<ZKTOPID> ZKTP{"ZKTP"};
 
 const Table& INPRICEMASTER::table() {
     using Record = INPRICEMASTER;
-    static const Table table{
-        "INPriceMaster",
-        KEY1,
-        {COLUMN(PriceID, 10), COLUMN(VersionNo), COLUMN(SP, 2), COLUMN(FromDate), COLUMN(ToDate), COLUMN(Hold)}};
+    static const Table table{"INPriceMaster",
+                             KEY1,
+                             {COLUMN(PriceID, 10), COLUMN(VersionNo), COLUMN(Description, 40), COLUMN(SP, 2),
+                              COLUMN(FromDate), COLUMN(ToDate), COLUMN(Hold)}};
     return table;
 }
 thread_local File<INPRICEMASTER> INP3{"INP3"};

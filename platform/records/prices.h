@@ -21,6 +21,7 @@ extern thread_local File<ZKTOPID> ZKTP;
 struct INPRICEMASTER {
     std::string PriceID;
     int VersionNo = 0;
+    std::string Description;
     std::string SP;  ///< "S" for a sales price list, "P" for a purchase one.
     Date FromDate;
     Date ToDate;

@@ -9,6 +9,7 @@ create table DBA.ZKTOPID (
 create table DBA.INPriceMaster (
     PriceID varchar(10) not null,
     VersionNo integer not null,
+    Description varchar(40) not null default '',
     SP varchar(2) not null default 'S',
     FromDate date not null,
     ToDate date not null,

@@ -23,6 +23,7 @@ create table DBA.ARCustomer (
     CreditStatus integer not null default 1,
     CreditLimit decimal not null default 0,
     IgnoreCL_ integer not null default 0,
+    TaxTransactionCode varchar(2) not null default '',
     primary key (CustID)
 );
 create index ARCustomer_CustName on DBA.ARCustomer (CustName, CustID);
