@@ -26,6 +26,10 @@ private:
 /// `ZKT:TransCode=5 and (ZKT:EntityID>=Glo:Entity1 or ZKT:EntityID='')`, `clip(INI26:Supp_ItemID) & ' ' & 12`.
 ///
 /// It sees only what is bound, and none of its functions has an effect. Texts compare as in the database.
+///
+/// Operators, the loosest first: `or`; `and`; `not`; `= <> < <= > >=`; `&`, which joins texts; `+ -`; `* /`.
+/// Functions: clip, upper, lower, len, left, right, sub(text, first, length), format(value, picture),
+/// choose(number or condition, …), abs, today, year, month, day.
 class Expression {
 public:
     static Result<Expression> parse(std::string_view text);
