@@ -34,7 +34,9 @@ struct SortChoice {
 /// The control's columns are fields of the main file or of joined files. In a filter each file goes by its prefix:
 /// `sql("INT4.PeriodID=?", GLO.CURRENTPERIOD)`. The buffers hold the highlighted row: all of the main file, and of a
 /// joined file the listed fields and those given to alsoRead(). The list posts NewSelection whenever it has read its
-/// rows or moved to another, also when it finds none. It must outlive the window's Run().
+/// rows or moved to another, also when it finds none; the buffers are then cleared. A statement that fails shows
+/// its box and the window goes on. The first list of a window that is no form starts with the focus. It must outlive
+/// the window's Run().
 class QMBSQL1 {
 public:
     QMBSQL1(WINDOWMANAGER& window, std::string_view list, FILEMANAGER& file);
@@ -47,22 +49,30 @@ public:
     /// The same with a condition that is composed whenever the filter is.
     void AddRelation(FILEMANAGER& file, std::function<Sql()> on);
     void alsoRead(const std::vector<FieldRef>& fields);
+    void alsoReadAll(FILEMANAGER& joined);
     /// Composed when the list opens and at each Reset; when it has changed, the list starts again from the top.
     void SetGlobalFilter(std::function<Sql()> filter);
+    /// Makes this the detail of another list. Its filter is composed with the master's highlighted row in the master's
+    /// buffer, whenever that row changes; under an empty master it shows nothing.
+    void follow(QMBSQL1& master);
     /// Without it the rows come in the order of the primary key, which also breaks ties.
     void sortBy(FieldRef field, bool descending = false);
 
     /// Insert, Enter or a double click, and Delete press the three buttons. Change and Delete ignore an empty list.
-    /// After a form the list stays on its row, or goes to the inserted one.
+    /// After a form the list stays on its row, or goes to the inserted one. In a window that was opened to view or to
+    /// delete, Change asks the form for a view and the other two are disabled.
     void InitUpdate(ListUpdate update);
     /// Opened to select, the button, Enter or a double click completes the window; otherwise the button is hidden.
     void InitSelect(std::string_view button = "?SELECT");
     /// Works the controls of searchBar(). Text in the locator moves to the first row at or after it in the sort order.
-    void InitLocator(std::vector<SortChoice> choices);
+    /// While the list is not sorted, "Sort By:" offers `searched`, or else the first choice, and a search sorts by it.
+    void InitLocator(std::vector<SortChoice> choices, FieldRef searched = {});
     /// Opens the list with this text in the locator, and on its row.
     void presetLocator(std::string text);
     /// Opens the list on the row whose primary key stands in the buffer, or on the next.
     void startAtBuffer();
+    /// Opens a sorted list on the first row at or after this value of its sort field.
+    void startAt(Value value);
 
     bool empty() const;
     /// Reads the rows again if forced or if the filter has changed. The window's Reset does this for every list.
@@ -73,6 +83,14 @@ public:
     void RefreshRowFromTable();
     /// Puts the highlighted row, as the list read it, back into the buffers; false when there is none.
     bool loadHighlighted();
+    /// Reads the rows again and highlights the one whose primary key stands in the buffer, if it is listed.
+    void goToBuffer();
+    /// Highlights the first row at or after this value of the sort field.
+    void locate(const Value& value);
+    /// As a click on the field's header: sorts by it, or reverses the order if the list is sorted by it already.
+    void ForceHeaderClick(FieldRef field);
+    /// Null while the rows come in the order of the primary key.
+    FieldRef sortField() const;
 
 private:
     class State;

@@ -94,6 +94,7 @@ public:
 
     /// Makes the window a form.
     void updates(UpdateFile update) { update_.emplace(std::move(update)); }
+    bool isForm() const { return update_.has_value(); }
     /// After a saved insert the form stays open with the next record primed.
     void setQuickForm(bool quick) { quickForm_ = quick; }
     /// OK and Cancel write nothing and ask nothing. A view request is this from the start.

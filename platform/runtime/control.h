@@ -67,6 +67,8 @@ public:
     void setSkipped(bool skipped) { traits_.skipped = skipped; }
     void setRequired(bool required) { traits_.required = required; }
     void setPicture(Picture picture) { traits_.picture = picture; }
+    /// For a control whose field belongs to the mechanism that works it, not to the window's definition.
+    void bind(FieldRef field) { traits_.field = field; }
     void setCaption(std::string caption) { traits_.caption = std::move(caption); }
     /// Untranslated, as rules compare it.
     const std::string& caption() const { return traits_.caption; }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/host/list_source.h"
+
+namespace stock {
+
+/// A point in a list's order: the values of its sort columns, or of the first few. Empty stands for either end.
+using Position = std::vector<Value>;
+
+/// Reads a list's rows in order from any position, by key: a page costs the same wherever it lies, and rows that others
+/// add or delete shift nothing.
+///
+/// The order is that of one sort column, then of the primary key. Rows without a value in the sort column come first.
+class ListOrder {
+public:
+    enum class Walk {
+        From,    ///< Down the list, from the position itself.
+        After,   ///< Down the list.
+        Before,  ///< Up the list, nearest row first.
+    };
+
+    explicit ListOrder(const ListSource& source);
+
+    void sortBy(std::size_t place, bool descending);
+    /// Nothing while the rows come in the order of the primary key.
+    std::optional<std::size_t> sortPlace() const { return sortPlace_; }
+    bool descending() const { return descending_; }
+
+    Position positionOf(const ResultRow& row) const;
+    /// The primary key in a row, or in the values of the main file.
+    Position keyOf(const ResultRow& row) const;
+
+    Result<std::vector<ResultRow>> read(Walk walk, const Position& start, std::size_t count) const;
+    /// Nothing when the list has no row with that primary key.
+    Result<std::optional<ResultRow>> find(const Position& key) const;
+
+private:
+    Sql comparison(std::size_t firstColumn, const char* relation, const Position& start) const;
+    Result<std::vector<ResultRow>> readWhere(const Sql& condition, std::size_t firstColumn, bool rising,
+                                             std::size_t count) const;
+
+    const ListSource& source_;
+    std::vector<std::size_t> key_;
+    /// The sort column, then the rest of the primary key.
+    std::vector<std::size_t> columns_;
+    std::optional<std::size_t> sortPlace_;
+    bool descending_ = false;
+};
+
+}  // namespace stock

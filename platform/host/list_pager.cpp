@@ -1,0 +1,142 @@
+#include "platform/host/list_pager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+namespace stock {
+namespace {
+
+using Walk = ListOrder::Walk;
+
+/// Cuts the rows down to `count`; true when there were more. Reading one row too many tells where the list ends.
+bool cutTo(std::vector<ResultRow>& rows, std::size_t count) {
+    if (rows.size() <= count) return false;
+    rows.resize(count);
+    return true;
+}
+
+}  // namespace
+
+void ListPager::clear() {
+    rows_.clear();
+    page_.selected = ListPage::noRow;
+    page_.atStart = page_.atEnd = true;
+}
+
+Status ListPager::toFirst() {
+    TRY_VALUE(rows, order_.read(Walk::From, {}, capacity() + 1));
+    page_.atStart = true;
+    page_.atEnd = !cutTo(rows, capacity());
+    rows_ = std::move(rows);
+    highlight(0);
+    return {};
+}
+
+Status ListPager::toLast() {
+    TRY_VALUE(rows, order_.read(Walk::Before, {}, capacity() + 1));
+    page_.atStart = !cutTo(rows, capacity());
+    page_.atEnd = true;
+    std::ranges::reverse(rows);
+    rows_ = std::move(rows);
+    highlight(page_.capacity);
+    return {};
+}
+
+Status ListPager::fillAround(const Position& position, std::size_t rowsAbove) {
+    TRY_VALUE(below, order_.read(Walk::From, position, capacity() + 1));
+    // At the end of the list the rows above fill the page.
+    const std::size_t wanted =
+        std::max(std::min(rowsAbove, capacity() - 1), capacity() - std::min(below.size(), capacity()));
+    TRY_VALUE(rows, order_.read(Walk::Before, position, wanted + 1));
+    page_.atStart = !cutTo(rows, wanted);
+    const int above = static_cast<int>(rows.size());
+    std::ranges::reverse(rows);
+    std::ranges::move(below, std::back_inserter(rows));
+    page_.atEnd = !cutTo(rows, capacity());
+    rows_ = std::move(rows);
+    highlight(above);
+    return {};
+}
+
+Status ListPager::toKey(const Position& key) {
+    TRY_VALUE(found, order_.find(key));
+    const ResultRow* anchor = found ? &*found : highlighted();
+    return anchor ? fillAround(order_.positionOf(*anchor), std::max(page_.selected, 0)) : toFirst();
+}
+
+Status ListPager::reread() {
+    if (rows_.empty()) return toFirst();
+    // The row's sort value may have changed, and its place with it.
+    if (order_.sortPlace()) return toKey(order_.keyOf(*highlighted()));
+    return fillAround(order_.positionOf(*highlighted()), page_.selected);
+}
+
+Status ListPager::rereadHighlighted() {
+    if (rows_.empty()) return toFirst();
+    TRY_VALUE(found, order_.find(order_.keyOf(*highlighted())));
+    if (!found || order_.positionOf(*found) != order_.positionOf(*highlighted())) return reread();
+    rows_[page_.selected] = std::move(*found);
+    return {};
+}
+
+void ListPager::highlight(int row) {
+    page_.selected = rows_.empty() ? ListPage::noRow : std::clamp(row, 0, static_cast<int>(rows_.size()) - 1);
+}
+
+Status ListPager::step(int rows) {
+    const int target = page_.selected + rows;
+    const int last = static_cast<int>(rows_.size()) - 1;
+    if (rows_.empty()) return toFirst();
+    if (target < 0) TRY(shift(target));
+    if (target > last) TRY(shift(target - last));
+    highlight(page_.selected + rows);
+    return {};
+}
+
+Status ListPager::scroll(int rows) {
+    if (rows_.empty()) return toFirst();
+    TRY(shift(rows));
+    highlight(page_.selected);
+    return {};
+}
+
+Status ListPager::turnPage(int direction) {
+    if (rows_.empty()) return toFirst();
+    TRY(shift(direction * page_.capacity));
+    highlight(page_.selected + direction * page_.capacity);
+    return {};
+}
+
+// Leaves `selected` on its row, even when that is no longer on the page.
+Status ListPager::shift(int rows) {
+    const bool down = rows > 0;
+    const auto count = static_cast<std::size_t>(std::abs(rows));
+    const Position edge = order_.positionOf(down ? rows_.back() : rows_.front());
+    TRY_VALUE(more, order_.read(down ? Walk::After : Walk::Before, edge, count + 1));
+    (down ? page_.atEnd : page_.atStart) = !cutTo(more, count);
+
+    // A row that somebody changed can come again in its new place.
+    const Position highlightedKey = order_.keyOf(*highlighted());
+    std::erase_if(rows_, [&](const ResultRow& held) {
+        const Position key = order_.keyOf(held);
+        return std::ranges::any_of(more, [&](const ResultRow& row) { return order_.keyOf(row) == key; });
+    });
+    if (!down) std::ranges::reverse(more);
+    rows_.insert(down ? rows_.end() : rows_.begin(), std::move_iterator(more.begin()), std::move_iterator(more.end()));
+    const auto isHighlighted = [&](const ResultRow& row) { return order_.keyOf(row) == highlightedKey; };
+    page_.selected = static_cast<int>(std::ranges::find_if(rows_, isHighlighted) - rows_.begin());
+
+    const int surplus = static_cast<int>(rows_.size()) - page_.capacity;
+    if (surplus <= 0) return {};
+    (down ? page_.atStart : page_.atEnd) = false;
+    if (down) {
+        rows_.erase(rows_.begin(), rows_.begin() + surplus);
+        page_.selected -= surplus;
+    }
+    rows_.resize(capacity());
+    return {};
+}
+
+}  // namespace stock

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/host/list_order.h"
+#include "platform/runtime/control.h"
+
+namespace stock {
+
+/// The one page of rows that a list holds, and the highlight in it. A move that fails changes nothing.
+class ListPager {
+public:
+    /// Keeps the highlight and the ends in `page`, and takes its capacity from there.
+    ListPager(const ListOrder& order, ListPage& page) : order_(order), page_(page) {}
+
+    const std::vector<ResultRow>& rows() const { return rows_; }
+    /// Null when the list is empty.
+    const ResultRow* highlighted() const { return rows_.empty() ? nullptr : &rows_[page_.selected]; }
+
+    void clear();
+    Status toFirst();
+    Status toLast();
+    /// To the first row at or after the position, or to the last when there is none.
+    Status toPosition(const Position& position) { return fillAround(position, 0); }
+    /// Reads the page again around the row with that primary key; when it is not listed, where the highlight was.
+    Status toKey(const Position& key);
+    /// Reads the page again. The highlight stays on its row, or goes to the next if that is gone.
+    Status reread();
+    Status rereadHighlighted();
+
+    void highlight(int row);
+    /// Moves the highlight, and the page only as far as it must. Negative is up.
+    Status step(int rows);
+    /// Moves the page. The highlight stays on its row while that is in sight.
+    Status scroll(int rows);
+    /// Moves the page and the highlight by a page: 1 is down, -1 up.
+    Status turnPage(int direction);
+
+private:
+    std::size_t capacity() const { return static_cast<std::size_t>(page_.capacity); }
+    Status fillAround(const Position& position, std::size_t rowsAbove);
+    Status shift(int rows);
+
+    const ListOrder& order_;
+    ListPage& page_;
+    std::vector<ResultRow> rows_;
+};
+
+}  // namespace stock

@@ -1,0 +1,99 @@
+#include "platform/host/list_source.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "platform/runtime/message.h"
+
+namespace stock {
+namespace {
+
+std::string aliasOf(const FILEMANAGER& file) {
+    return std::string(file.prefix().empty() ? file.layout().name : file.prefix());
+}
+
+Sql tableOf(const FILEMANAGER& file) {
+    return Sql::trusted("DBA." + std::string(file.layout().name) + " as " + aliasOf(file));
+}
+
+Sql nameOf(const FILEMANAGER& file, const TableColumn& column) {
+    return Sql::trusted(aliasOf(file) + "." + std::string(column.name));
+}
+
+/// A figure that an outer join did not find shows as zero, so it must also sort as zero.
+Sql joinedValue(const FILEMANAGER& file, const TableColumn& column) {
+    const bool isFigure = column.type == Type::Decimal || column.type == Type::Integer;
+    return isFigure ? sql("isnull(?, 0)", nameOf(file, column)) : nameOf(file, column);
+}
+
+bool same(const Sql& left, const Sql& right) {
+    return left.text() == right.text() && left.arguments() == right.arguments();
+}
+
+}  // namespace
+
+ListSource::ListSource(FILEMANAGER& file) : file_(file) {
+    for (const TableColumn& column : file.layout().columns)
+        columns_.push_back({file.field(column), nameOf(file, column)});
+}
+
+void ListSource::join(FILEMANAGER& file, std::function<Sql()> on) { joins_.push_back({&file, std::move(on)}); }
+
+std::size_t ListSource::want(FieldRef field) {
+    const auto known = std::ranges::find(columns_, field, &Selected::field);
+    if (known != columns_.end()) return known - columns_.begin();
+    for (const Join& join : joins_) {
+        for (const TableColumn& column : join.file->layout().columns) {
+            if (join.file->field(column) != field) continue;
+            columns_.push_back({join.file->field(column), joinedValue(*join.file, column)});
+            return columns_.size() - 1;
+        }
+    }
+    halt({"The list of " + std::string(file_.layout().name) + " uses a field of a file that it does not read."});
+}
+
+void ListSource::wantAll(FILEMANAGER& joined) {
+    for (const TableColumn& column : joined.layout().columns) want(joined.field(column));
+}
+
+bool ListSource::restrict(const Sql& filter) {
+    Sql from = tableOf(file_);
+    for (const Join& join : joins_) from += sql("left join ? on ?", tableOf(*join.file), join.on());
+    if (same(from, from_) && same(filter, filter_)) return false;
+    from_ = std::move(from);
+    filter_ = filter;
+    return true;
+}
+
+Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order) const {
+    std::string names;
+    std::vector<Type> types;
+    for (const Selected& column : columns_) {
+        names.append(names.empty() ? "select " : ", ").append(column.expression.text());
+        types.push_back(column.field.type());
+    }
+    Sql statement = sql("? from ?", Sql::trusted(std::move(names)), from_);
+    if (const Sql where = condition && filter_; !where.empty()) statement += sql("where ?", where);
+    statement += sql("order by ?", order);
+    return db().query(statement, types);
+}
+
+std::vector<std::size_t> ListSource::placesOf(TableKey key) const {
+    std::vector<std::size_t> places;
+    for (const TableColumn* column : file_.columnsOf(key)) places.push_back(column - file_.layout().columns.data());
+    return places;
+}
+
+void ListSource::load(const ResultRow& row) const {
+    const std::size_t own = file_.layout().columns.size();
+    file_.load({row.begin(), row.begin() + static_cast<std::ptrdiff_t>(own)});
+    for (std::size_t place = own; place < row.size(); ++place) columns_[place].field.set(row[place]);
+}
+
+void ListSource::clearBuffers() const {
+    file_.clear();
+    for (const Selected& column : columns_) column.field.clear();
+}
+
+}  // namespace stock

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/database/file.h"
+
+namespace stock {
+
+/// The files that a list or a drop list reads, and the way from their tables to their buffers.
+///
+/// A row holds every column of the main file, then the wanted columns of the joined files.
+class ListSource {
+public:
+    explicit ListSource(FILEMANAGER& file);
+
+    /// An outer join, to at most one row.
+    void join(FILEMANAGER& file, std::function<Sql()> on);
+    /// Where the field stands in a row. A field of a joined file is read from now on; any other halts the window.
+    std::size_t want(FieldRef field);
+    void wantAll(FILEMANAGER& joined);
+
+    /// Composes the joins anew and takes the filter; true when they now select other rows.
+    bool restrict(const Sql& filter);
+    /// The rows of the filter that also meet the condition. `order` follows "order by".
+    Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order) const;
+
+    FILEMANAGER& file() const { return file_; }
+    /// Where the columns of a key of the main file stand in a row.
+    std::vector<std::size_t> placesOf(TableKey key) const;
+    /// "INT4.TrNo".
+    const Sql& expression(std::size_t place) const { return columns_[place].expression; }
+
+    /// Puts the row into the buffers.
+    void load(const ResultRow& row) const;
+    void clearBuffers() const;
+
+private:
+    struct Join {
+        FILEMANAGER* file;
+        std::function<Sql()> on;
+    };
+    struct Selected {
+        FieldRef field;
+        Sql expression;
+    };
+
+    FILEMANAGER& file_;
+    std::vector<Join> joins_;
+    std::vector<Selected> columns_;
+    Sql from_;
+    Sql filter_;
+};
+
+}  // namespace stock
