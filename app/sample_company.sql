@@ -279,14 +279,13 @@ update DBA.INLocation set PriceID = 'DEALER', TOP_ID = 'NET30', CreditLimit = 50
 
 ---- Orders and cost simulations ----------------------------------------------------------------------------------------
 
--- Codes: 50 replenishment, 51 purchase, 52 sales, 54 work, 56 cost simulation. All date from the first of last month.
+-- Codes: 50 replenishment, 52 sales, 54 work, 56 cost simulation. All date from the first of last month.
 insert into DBA.PSTransHdr (SiteID, Sys, EntityID, TrNo, TransCode, TrManualRef, OrderToSiteID, IntransitLocID,
                             DestinationLocID, CustID, ProjectID, CurrencyID, TrDate)
 with orders (SiteID, Sys, EntityID, TrNo, TransCode, Ref, OrderTo, Transit, Destination, CustID, ProjectID) as (values
     ('SBY', 1, 'NTT', 'RO-0001', 50, 'Monthly top-up',  'JKT', 'TRANSIT', 'SBY-A1',  '',     ''),
     ('SBY', 2, 'NTT', 'RO-0002', 50, 'Paint and tools', 'JKT', 'TRANSIT', 'SBY-LOT', '',     ''),
     ('JKT', 1, 'NT',  'RO-0003', 50, 'Spare cement',    'SBY', 'TRANSIT', 'JKT-A2',  '',     ''),
-    ('JKT', 2, 'NT',  'PO-0001', 51, 'Fasteners',       '',    '',        '',        '',     ''),
     ('JKT', 3, 'NT',  'SO-0001', 52, 'KB/117',          '',    '',        '',        'C002', ''),
     ('JKT', 4, 'NT',  'WO-0001', 54, 'Conveyor repair', '',    '',        '',        '',     ''),
     ('JKT', 5, 'NT',  'CS-0001', 56, 'Second estimate', '',    '',        '',        '',     'HARBOUR'))
@@ -299,7 +298,6 @@ insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, UnitID, Qty, Locati
     ('SBY', 2, 1, 'PAINT-W',     3.0, 'CASE',  12.0, '',                0, ''),
     ('SBY', 2, 2, 'DRILL-18V',   2.0, 'PCS',    2.0, '',                0, ''),
     ('JKT', 1, 1, 'CEMENT',     10.0, 'SACK', 400.0, '',                0, ''),
-    ('JKT', 2, 1, 'BOLT-M8',     5.0, 'CTN',  720.0, 'JKT-A1',   130000.0, ''),
     ('JKT', 3, 1, 'BOLT-M8',     5.0, 'BOX',   60.0, 'JKT-SHIP',  18000.0, ''),
     ('JKT', 3, 2, 'PAINT-W',     8.0, 'CAN',    8.0, 'JKT-SHIP', 185000.0, 'One batch if possible'),
     ('JKT', 4, 1, 'BEARING',     4.0, 'PCS',    4.0, 'JKT-SHOP',        0, ''),
@@ -308,6 +306,10 @@ insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, UnitID, Qty, Locati
     ('JKT', 5, 2, 'BOLT-M8',    48.0, 'PCS',   48.0, 'JKT-A1',          0, ''),
     ('JKT', 5, 3, 'EPOXY',       6.0, 'CAN',    6.0, 'JKT-LOT',         0, '');
 update DBA.PSTransDtl set Description = (select i.Description from DBA.INItem i where i.ItemID = PSTransDtl.ItemID);
+
+-- What the sales and purchasing modules have on order, for the location pick lists.
+insert into DBA.INItemOnOrder (ItemID, LocationID, QtyInSO, QtyInPO) values
+    ('BOLT-M8', 'JKT-A1', 60.0, 720.0), ('PAINT-W', 'JKT-LOT', 8.0, 0);
 
 ---- Extra fields -------------------------------------------------------------------------------------------------------
 

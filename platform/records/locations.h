@@ -4,7 +4,7 @@
 
 #include "platform/database/file.h"
 
-// Warehouses and their locations.
+// Warehouses and their locations. The SQL functions IN_ConsignmentPrice and IN_ConsignmentValue value consigned stock.
 namespace stock {
 
 /// The warehouse of goods in transit belongs to no site.

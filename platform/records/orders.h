@@ -10,7 +10,6 @@ namespace stock {
 /// The TransCode of an order. A cost simulation is kept like an order.
 namespace OrderCode {
 inline constexpr int Replenishment = 50;
-inline constexpr int Purchase = 51;
 inline constexpr int Sales = 52;
 inline constexpr int Work = 54;
 inline constexpr int Simulation = 56;
@@ -55,8 +54,7 @@ struct PSTRANSDTL {
     Decimal4 QT;   ///< In UnitID.
     Decimal4 Qty;  ///< In the item's inventory unit.
     Decimal4 UnitPrice;
-    std::string
-        LocationID;  ///< Where a simulation takes the goods from; where a sales, work or purchase order wants them.
+    std::string LocationID;  ///< Where a simulation takes the goods from; where a sales or work order wants them.
     int UseDropshipment = 0;
 
     static constexpr TableKey KEY1{"SiteID, Sys, LineNo"};

@@ -17,7 +17,7 @@ create table DBA.PSTransHdr (
     CustID varchar(10) not null default '',
     CurrencyID varchar(3) not null default '',
     PO_ integer not null default 0,
-    Fulfilled integer not null default 0,  -- Kept by triggers, so that pick lists pass over the orders of past years.
+    Fulfilled integer not null default 0,  -- Marks an order that is used up; see 50_outstanding.sql.
     primary key (SiteID, Sys)
 );
 create index PSTransHdr_CustID on DBA.PSTransHdr (CustID, TrDate);
@@ -41,4 +41,3 @@ create table DBA.PSTransDtl (
     primary key (SiteID, Sys, LineNo),
     foreign key (SiteID, Sys) references DBA.PSTransHdr on delete cascade
 );
-create index PSTransDtl_ItemID on DBA.PSTransDtl (ItemID, LocationID);

@@ -59,6 +59,7 @@ create table DBA.INTransHdr (
     COGS2 decimal not null default 0,
     ApprovalDtlID integer not null default 0,
     ApprovalBegun integer not null default 0,
+    Received integer not null default 0,  -- Marks a shipment that is used up; see 50_outstanding.sql.
     primary key (SiteID, Sys)
 );
 create unique index INTransHdr_UniqueNumber on DBA.INTransHdr (TrNo) where length(TrNo) > 0;
