@@ -38,11 +38,16 @@ insert into DBA.ZKLogin (LoginID, LoginName, UserLevel, SiteID, EntityID, SiteID
     ('APPROVER1', 'Budi Hartono',   1, 'JKT', 'NT',  'JKT', 'SBY', 'NT',  'NTT'),
     ('APPROVER2', 'Dewi Lestari',   1, 'JKT', 'NT',  'JKT', 'SBY', 'NT',  'NTT'),
     ('SUPER',     'Rina Kusuma',    3, 'JKT', 'NT',  'JKT', 'SBY', 'NT',  'NTT');
-update DBA.ZKLogin set CalculateNetStock = 1, UseFormSet = 1;
+update DBA.ZKLogin set CalculateNetStock = 1;
 update DBA.ZKLogin set ImmediateApprove = 1 where LoginID in ('APPROVER1', 'SUPER');
 insert into DBA.LoginEntities (LoginID, EntityID)
 select l.LoginID, e.EntityID from DBA.ZKLogin l join DBA.ZKEntity e on e.EntityID between l.Entity1 and l.Entity2;
 insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) select LoginID, 'Glo:UseFormSet', '1' from DBA.ZKLogin;
+
+-- Bit n of a mask allows a window's n-th action; -1 allows all, and '*' stands for every window without a row of its
+-- own. Here SBYCLERK may look at the tax-invoice series but not change them. SUPER edits rights with Ctrl+F8.
+insert into DBA.SecRights (App, LoginID, AccessName, Mask) select 'quelt', LoginID, '*', -1 from DBA.ZKLogin;
+insert into DBA.SecRights (App, LoginID, AccessName, Mask) values ('quelt', 'SBYCLERK', 'TZK_INTaxInvoiceNo', 1);
 
 ---- Approval and transaction types -------------------------------------------------------------------------------------
 

@@ -47,10 +47,10 @@ public:
         static constexpr Type types[] = {typeOf<Columns>()...};
         TRY_VALUE(found, query(statement, types));
         std::vector<std::tuple<Columns...>> typed;
-        for (const ResultRow& row : found) {
-            std::size_t column = 0;
-            typed.push_back(std::tuple<Columns...>{row[column++].template as<Columns>()...});
+        [&]<std::size_t... At>(std::index_sequence<At...>) {
+            for (const ResultRow& row : found) typed.emplace_back(row[At].template as<Columns>()...);
         }
+        (std::index_sequence_for<Columns...>());
         return typed;
     }
 

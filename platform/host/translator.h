@@ -6,9 +6,11 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/runtime/language.h"
+
 namespace stock {
 
-/// Case, blanks and the "&" of a hot key are part of a text. An empty translation keeps the English.
+/// Case, blanks and the "&" of a hot key are part of a text. An empty translation is none.
 struct TextPair {
     std::string_view english;
     std::string_view translation;
@@ -16,17 +18,16 @@ struct TextPair {
 /// Constant data, which outlives the translators it is added to.
 using TRANSLATORGROUP = std::span<const TextPair>;
 
-/// Translates the texts of windows. All threads may use one object.
-class TRANSLATORCLASS {
+/// From INIT to KILL, every window of the process is shown through its pairs. All threads may use one object.
+class TRANSLATORCLASS : public Phrasebook {
 public:
-    /// Each leaves the translator without pairs.
-    void INIT() { KILL(); }
+    /// Starts afresh, without pairs.
+    void INIT();
     void KILL();
     /// A pair replaces an earlier one with the same English text.
     void ADDTRANSLATION(TRANSLATORGROUP table);
 
-    /// By its own pairs; a text that they lack is left to hostText().
-    std::string translate(std::string_view english) const;
+    std::string translate(std::string_view english) const override;
 
 private:
     mutable std::shared_mutex mutex_;
@@ -35,9 +36,7 @@ private:
 
 enum class Language { English, Indonesian };
 
-/// The language of hostText(), for the whole process; English at first. A module has its own switch.
+/// The language of the host's own texts, for the whole process; English at first. A module has its own switch.
 void setHostLanguage(Language language);
-/// A text of the host's menu, boxes and windows in the host's language; as it stands when there is no translation.
-std::string hostText(std::string_view english);
 
 }  // namespace stock

@@ -31,8 +31,7 @@ const Table& ZKLOGIN::table() {
                               COLUMN(ManualCalcDebit),
                               COLUMN(ManualCalcCredit),
                               COLUMN(CalculateNetStock),
-                              COLUMN(CCFormType, 1),
-                              COLUMN(UseFormSet)}};
+                              COLUMN(CCFormType, 1)}};
     return table;
 }
 thread_local File<ZKLOGIN> ZKL{"ZKL"};

@@ -33,7 +33,6 @@ struct ZKLOGIN {
     int ManualCalcCredit = 0;
     int CalculateNetStock = 0;  ///< Not 0: location pick lists show quantities.
     std::string CCFormType;     ///< "1": a cost centre is typed by its id, not chosen by its name.
-    int UseFormSet = 0;         ///< 1 enables the further print buttons.
 
     static constexpr TableKey KEY1{"LoginID"};
     static const Table& table();

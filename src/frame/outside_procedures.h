@@ -151,13 +151,13 @@ int ds_CurrentLevel(const RightsApplication& application);
 void ds_SetAccess(const RightsApplication& application, std::string_view accessName, std::string_view actions);
 /// Shows one of the library's messages, such as "AccessRestricted".
 void ds_SecwinMessage(std::string_view name);
-/// Opens the set of rights that is kept under `path`. The other arguments concern rights kept in files.
+/// Starts the library. Its arguments concern rights kept in files; ours are in the company's database.
 void ds_SetPath(std::string_view path, std::string_view owner, std::string_view prefix, int driver, int create,
                 int share);
 /// The font that the library asks for its dialogs.
 void ds_SetDefaultFont(std::string_view face, int charset, int size, int colour, int italic, int underline, int weight,
                        int strikeOut);
-/// Closes the set of rights; until the next ds_SetPath() nobody has any.
+/// Stops the library: until the next ds_SetPath() nobody has any.
 void ds_CloseTables();
 
 }  // namespace stock

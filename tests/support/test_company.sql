@@ -16,6 +16,8 @@ insert into DBA.ZKLogin (LoginID, LoginName, UserLevel, SiteID, EntityID, SiteID
     ('SUPER',     'Supervisor',      3, 'MAIN', 'E1', 'EAST', 'MAIN', 'E1', 'E2');
 insert into DBA.LoginEntities (LoginID, EntityID)
 select l.LoginID, e.EntityID from DBA.ZKLogin l join DBA.ZKEntity e on e.EntityID between l.Entity1 and l.Entity2;
+-- Everybody may do everything in every window; see rights.h.
+insert into DBA.SecRights (App, LoginID, AccessName, Mask) select 'quelt', LoginID, '*', -1 from DBA.ZKLogin;
 
 -- Period 1 is last month and closed, 2 is this month, 3 is next month.
 insert into DBA.ZKPeriod (PeriodID, StartDate, EndDate, PeriodStatus) values

@@ -26,7 +26,6 @@ create table DBA.ZKLogin (
     ManualCalcCredit integer not null default 0,
     CalculateNetStock integer not null default 0,
     CCFormType varchar(1) not null default '',
-    UseFormSet integer not null default 0,
     primary key (LoginID)
 );
 

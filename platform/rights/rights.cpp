@@ -1,0 +1,82 @@
+#include "platform/rights/rights.h"
+
+#include <optional>
+
+#include "platform/database/database.h"
+#include "platform/host/globals.h"
+#include "platform/runtime/message.h"
+#include "src/frame/outside_procedures.h"
+
+namespace stock {
+namespace {
+
+RightsSetup setup;
+
+/// What this thread learnt when it last asked for rights.
+struct LastAnswer {
+    std::string login;
+    int level = 0;
+    std::optional<Error> failure;
+};
+thread_local LastAnswer lastAnswer;
+
+}  // namespace
+
+std::string AppNameDesc;
+const RightsApplication AppNumQueue{AppNameDesc};
+
+const RightsSetup& rightsSetup() { return setup; }
+
+Result<Rights> readRights(std::string_view application, std::string_view login, std::string_view accessName) {
+    if (setup.path.empty()) return Rights{};
+    const Sql query = sql(R"(
+        select isnull(own.Mask, usual.Mask), who.UserLevel from DBA.ZKLogin who
+        left join DBA.SecRights own on own.App=? and own.LoginID=who.LoginID and own.AccessName=?
+        left join DBA.SecRights usual on usual.App=? and usual.LoginID=who.LoginID and usual.AccessName='*'
+        where who.LoginID=?)",
+                          application, accessName, application, login);
+    TRY_VALUE(found, (db().rows<std::uint32_t, int>(query)));
+    return found.empty() ? Rights{} : std::make_from_tuple<Rights>(found.front());
+}
+
+Status storeRights(std::string_view application, std::string_view login, std::string_view accessName,
+                   std::uint32_t mask) {
+    return db().execute(sql(R"(
+        insert into DBA.SecRights (App, LoginID, AccessName, Mask) values (?, ?, ?, ?)
+        on conflict (App, LoginID, AccessName) do update set Mask=excluded.Mask)",
+                            application, login, accessName, static_cast<std::int32_t>(mask)));
+}
+
+std::uint32_t ds_Allowed(const RightsApplication& application, int, std::string_view accessName) {
+    // No box here: a window asks whenever it regains the focus, and so would ask again after every box.
+    const Result<Rights> rights = readRights(application.name, GLO.CURRENTLOGIN, accessName);
+    if (!rights) {
+        lastAnswer = {GLO.CURRENTLOGIN, 0, rights.error()};
+        return 0;
+    }
+    lastAnswer = {GLO.CURRENTLOGIN, rights->level, std::nullopt};
+    return rights->mask;
+}
+
+int ds_CurrentLevel(const RightsApplication& application) {
+    if (lastAnswer.login != GLO.CURRENTLOGIN || lastAnswer.failure) ds_Allowed(application, 0, "*");
+    return lastAnswer.level;
+}
+
+void ds_SecwinMessage(std::string_view name) {
+    if (name != "AccessRestricted") return show(stop(std::string(name)));
+    if (lastAnswer.failure) return show(fileError(*lastAnswer.failure));
+    show({"You have no access to this window.", "Access Restricted", MessageIcon::Stop});
+}
+
+void ds_SetPath(std::string_view path, std::string_view, std::string_view, int, int, int) { setup.path = path; }
+
+void ds_SetDefaultFont(std::string_view face, int, int size, int, int, int, int weight, int) {
+    setup.fontFace = face;
+    setup.fontSize = size;
+    setup.fontWeight = weight;
+}
+
+void ds_CloseTables() { setup.path.clear(); }
+
+}  // namespace stock

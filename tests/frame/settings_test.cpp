@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/host/configuration.h"
+#include "platform/host/window_manager.h"
+#include "platform/host/working_context.h"
+#include "src/document/preserved.h"
+#include "tests/support/clerk.h"
+
+namespace stock {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FieldsAre;
+
+/// Works in an empty folder of its own.
+class Settings : public WindowTest {
+protected:
+    Settings() {
+        std::string name = fs::temp_directory_path() / "settings-XXXXXX";
+        fs::current_path(folder = mkdtemp(name.data()));
+        GLO.CURRENTLOGIN = "CLERK";
+    }
+    ~Settings() override {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    fs::path previous = fs::current_path();
+    fs::path folder;
+};
+ON_BOTH_ENGINES(Settings);
+
+TEST_P(Settings, FallBackOnlyWhenNotConfigured) {
+    company.configure("Some_Number", "4");
+    company.configure("Some_Blank", "");
+    EXPECT_EQ(configNumber("some_number", 2), 4);
+    EXPECT_EQ(configText("Some_Blank", "x"), "");
+    EXPECT_EQ(configNumber("Not_There'; --", 2), 2);
+    EXPECT_THAT(preservedWarehouseRange(), FieldsAre("0", "zzzz"));
+}
+
+TEST_P(Settings, BrowsesAndFormsChooseTheStoreDifferently) {
+    std::ofstream("in.ini") << "\xEF\xBB\xBF[preserved]\r\n;Key=no\r\n key = \"file\" \r\n[Other]\r\nMore=no\r\n";
+    company.run(
+        "insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) values ('SUPER', 'More', 'no'), ('CLERK', 'Key', 'login');");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0", "file", "file"}, {"1", "login", "login"}, {"2", "file", "login"}};
+    for (const auto& [limited, inForms, inBrowses] : cases) {
+        company.configure("ZRV_UserLimited", limited);
+        EXPECT_EQ(preservedValue("Key", ""), inForms) << limited;
+        EXPECT_EQ(browsePreservedValue("Key", "", ""), inBrowses) << limited;
+        EXPECT_EQ(preservedValue("More", "fallback"), "fallback") << limited;
+    }
+}
+
+TEST_P(Settings, AFailedReadIsNoAnswer) {
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"ZKConfig", [] { configNumber("Some_Check"); }},
+        {"INTransHdrApproval", [] { GETDETAILAPPROVED("MAIN", 1, "IN"); }},
+    };
+    for (const auto& [table, read] : reads) {
+        const FailingStatements failing(table);
+        clerk.open([&] {
+            WINDOWMANAGER window("Probe", {"Probe", Buttons{okButton()}});
+            window.on(Stage::Init, read);
+            window.Run();
+        });
+        EXPECT_THAT(clerk.message(), testing::HasSubstr("Injected failure"));
+        EXPECT_EQ(clerk.response(), Response::Cancelled);
+    }
+}
+
+TEST_P(Settings, ALoginStartsInItsOwnContext) {
+    const auto context = loadWorkingContext("eastclerk");
+    ASSERT_TRUE(succeeded(context));
+    EXPECT_THAT(std::tie(context->CURRENTLOGIN, context->CURRENTSITEID, context->ENTITY2, context->CCY2,
+                         context->CURRENTPERIOD),
+                FieldsAre("EASTCLERK", "EAST", "E2", "USD", 2));
+    EXPECT_EQ(errorOf(loadWorkingContext("NOBODY")), "Unknown login: NOBODY");
+
+    company.run("update DBA.ZKPeriod set StartDate=ymd(2000 + PeriodID, 1, 1), EndDate=ymd(2000 + PeriodID, 12, 31);");
+    EXPECT_EQ(loadWorkingContext("CLERK")->CURRENTPERIOD, 3);
+}
+
+}  // namespace
+}  // namespace stock
