@@ -56,14 +56,19 @@ public:
 
     /// Runs `work` in a transaction that commits when it succeeds and rolls back otherwise. Inside another
     /// transaction it is a savepoint. It never shows a box or waits for the user, and may be run again after a
-    /// deadlock, so that nobody sees a lock error.
+    /// deadlock, so that nobody sees a lock error. A statement that fails spoils the innermost transaction, whatever
+    /// `work` answers: to go on after a failure, give that statement a transaction of its own.
     Status transaction(const std::function<Status()>& work);
+    /// Has `undo` called if what was written so far in the open transaction is rolled back. Outside one it does
+    /// nothing.
+    void onRollback(std::function<void()> undo);
     /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case.
     Status lock(std::string_view name);
 
     /// The role that the server authenticated; empty for a database file, which knows no logins.
     std::string authenticatedLogin() const;
 
+    // For this folder's own use.
     class Connection;
     explicit Database(std::unique_ptr<Connection> connection);
 
@@ -91,5 +96,9 @@ private:
 /// "select DBA.Name(…)", which answers its value.
 using Routine = Result<Value> (*)(std::span<const Value> arguments);
 void registerRoutine(std::string_view name, std::size_t argumentCount, Routine routine);
+
+/// The seam through which tests make statements fail: `check` sees every statement of every thread, and "commit",
+/// before it runs. An empty function removes it.
+void checkStatementsWith(std::function<Status(const Sql&)> check);
 
 }  // namespace stock

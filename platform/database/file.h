@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace stock {
 ///
 /// It remembers the row as last read or stored, and store() writes only what differs from that: nobody's approval,
 /// posting or counter is undone by a stale copy. A read that finds nothing clears the buffer. A key with fewer values
-/// than columns finds the first row in key order. An empty date or time is null in the table.
+/// than columns finds the first row in key order. An empty date or time is null in the table. A write that
+/// fails or is rolled back leaves the buffer as it was before, ready to be written again.
 class FILEMANAGER {
 public:
     FILEMANAGER(const FILEMANAGER&) = delete;
@@ -76,26 +78,39 @@ public:
     void bindFields(Bindings& names) const;
 
 protected:
-    FILEMANAGER(const Table& layout, void* record, std::string_view prefix);
+    using RecordMaker = std::shared_ptr<void> (*)();
+    FILEMANAGER(const Table& layout, void* record, std::string_view prefix, RecordMaker makeRecord);
     ~FILEMANAGER();
 
 private:
     static bool reported(const Result<bool>& found);
+    Result<std::optional<ResultRow>> select(TableKey key, std::span<const Value> values) const;
+    Result<bool> readInto(TableKey key, std::span<const Value> values);
+    ResultRow keyIn(const ResultRow& row) const;
+    std::shared_ptr<void> recordOf(const ResultRow& row) const;
+    void assign(const ResultRow& row);
+    Status write(const std::function<Status()>& work);
 
     const Table& layout_;
     void* record_;
     std::string_view prefix_;
-    ResultRow stored_;
+    RecordMaker makeRecord_;
+    /// Empty when the buffer holds no row. Each read starts a new one, which a rollback of earlier writes leaves alone.
+    std::shared_ptr<ResultRow> stored_ = std::make_shared<ResultRow>();
 };
 
 /// `extern thread_local File<INTRANSHDR> INT4;` is a shared buffer; a local `File<INITEM> item;` disturbs nobody.
 template <class Record>
 class File : public Record, public FILEMANAGER {
 public:
-    explicit File(std::string_view prefix = {}) : FILEMANAGER(Record::table(), static_cast<Record*>(this), prefix) {}
+    explicit File(std::string_view prefix = {})
+        : FILEMANAGER(Record::table(), static_cast<Record*>(this), prefix, blankRecord) {}
 
     Record& record() { return *this; }
     const Record& record() const { return *this; }
+
+private:
+    static std::shared_ptr<void> blankRecord() { return std::make_shared<Record>(); }
 };
 
 /// The file and column that a field of one of this thread's buffers belongs to.

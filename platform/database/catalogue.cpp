@@ -1,0 +1,139 @@
+#include "platform/database/catalogue.h"
+
+#include <algorithm>
+
+namespace stock::dialect {
+namespace {
+
+using Kind = Node::Kind;
+using Columns = std::vector<Catalogue::Column>;
+
+Columns declaredIn(Nodes list) {
+    Columns columns;
+    for (const Nodes item : split(list)) {
+        if (item.size() < 2 || isTableConstraint(item)) continue;
+        const bool required = find(item, "not") < item.size() || find(item, "primary") < item.size();
+        columns.push_back({item[0].key, typeNamed(item[1]).value_or(Type::Null), !required});
+    }
+    return columns;
+}
+
+void fitList(std::span<Node> list, const Columns& columns, std::span<const Value> arguments) {
+    const auto items = split(list);
+    for (std::size_t at = 0; at < std::min(items.size(), columns.size()); ++at)
+        if (items[at].size() == 1) fit(items[at][0], columns[at].type, arguments);
+}
+
+/// The columns that `insert into Table` or `insert into Table(…)` fills, in order.
+Columns filledBy(const Node& target, const Columns& all) {
+    if (target.kind != Kind::Call) return all;
+    Columns named;
+    for (const Node& name : target.children) {
+        if (name.is(",")) continue;
+        const auto found = std::find_if(all.begin(), all.end(), [&](const auto& one) { return one.name == name.key; });
+        named.push_back(found == all.end() ? Catalogue::Column{} : *found);
+    }
+    return named;
+}
+
+bool endsSelectList(const Node& node) {
+    return node.is("from") || node.is("where") || node.is("union") || node.is("on") || node.is(";");
+}
+
+/// `source` is what follows the table of an insert.
+void fitInserted(std::span<Node> source, const Columns& columns, std::span<const Value> arguments) {
+    source = source.first(std::min(find(source, ";"), find(source, "conflict")));
+    if (startsWith(source, {"values"})) {
+        for (Node& row : source) fitList(row.children, columns, arguments);
+        return;
+    }
+    for (auto node = source.begin(); node != source.end(); ++node)
+        if (node->is("select"))
+            fitList({node + 1, std::find_if(node, source.end(), endsSelectList)}, columns, arguments);
+}
+
+}  // namespace
+
+std::optional<Type> typeNamed(const Node& node) {
+    static const std::map<std::string, Type> types{
+        {"integer", Type::Integer}, {"decimal", Type::Decimal}, {"real", Type::Real}, {"varchar", Type::Text},
+        {"text", Type::Text},       {"date", Type::Date},       {"time", Type::Time}};
+    const auto found = types.find(node.key);
+    return found == types.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool isTableConstraint(Nodes item) {
+    return startsWith(item, {"primary"}) || startsWith(item, {"foreign"}) || startsWith(item, {"unique"}) ||
+           startsWith(item, {"check"}) || startsWith(item, {"constraint"});
+}
+
+void Catalogue::learn(Nodes statement) {
+    if (statement.size() < 3) return;
+    const Node& defined = statement[2];
+    if (startsWith(statement, {"create", "function"})) functions_[defined.key] = declaredIn(defined.children);
+    if (!startsWith(statement, {"create", "table"})) return;
+    for (const Column& column : tables_[defined.key] = declaredIn(defined.children)) {
+        Column& agreed = columns_.try_emplace(column.name, column).first->second;
+        if (agreed.type != column.type) agreed.type = Type::Null;
+        agreed.nullable = agreed.nullable && column.nullable;
+    }
+}
+
+bool Catalogue::lacks(Nodes statement) const {
+    if (statement.size() < 3) return false;
+    return (startsWith(statement, {"create", "table"}) && !columnsOf(statement[2].key)) ||
+           (startsWith(statement, {"create", "function"}) && !parametersOf(statement[2].key));
+}
+
+const Columns* Catalogue::columnsOf(const std::string& table) const {
+    const auto found = tables_.find(table);
+    return found == tables_.end() ? nullptr : &found->second;
+}
+
+const Columns* Catalogue::parametersOf(const std::string& function) const {
+    const auto found = functions_.find(function);
+    return found == functions_.end() ? nullptr : &found->second;
+}
+
+Catalogue::Column Catalogue::anyColumn(const std::string& name) const {
+    const auto found = columns_.find(name);
+    return found == columns_.end() ? Column{} : found->second;
+}
+
+void Catalogue::fitValues(std::vector<Node>& nodes, std::span<const Value> arguments) const {
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        Node& node = nodes[at];
+        fitValues(node.children, arguments);
+        if (at > 0 && nodes[at - 1].is("into")) {
+            if (const Columns* columns = columnsOf(node.key))
+                fitInserted(std::span(nodes).subspan(at + 1), filledBy(node, *columns), arguments);
+        } else if (node.kind == Kind::Call) {
+            if (const Columns* parameters = parametersOf(node.key)) fitList(node.children, *parameters, arguments);
+        } else if (node.kind == Kind::Name && at + 2 < nodes.size()) {
+            const Node& sign = nodes[at + 1];
+            const Type type = anyColumn(node.key).type;
+            if ((type == Type::Decimal || type == Type::Real) && (sign.isComparison() || sign.is("+") || sign.is("-")))
+                fit(nodes[at + 2], type, arguments);
+        }
+    }
+}
+
+void fit(Node& value, Type type, std::span<const Value> arguments) {
+    const bool bound = value.kind == Kind::Argument && value.number < arguments.size();
+    const Type given = bound ? arguments[value.number].type() : Type::Null;
+    if (type == Type::Decimal) {
+        if (value.kind == Kind::Whole || (value.kind == Kind::Text && Decimal::parse(value.text)))
+            value.kind = Kind::Decimal;
+        if (given == Type::Integer) value = call("todecimal", {value});
+        if (given == Type::Real) value = call("*", {value, {Kind::Symbol, ",", ","}, {Kind::Decimal, "1.0"}});
+    } else if (type == Type::Real || type == Type::Integer) {
+        if (value.kind == Kind::Decimal) value.kind = Kind::Real;
+        if (given == Type::Decimal) value = call("toreal", {value});
+    } else if (type == Type::Text) {
+        if (value.kind == Kind::Decimal) value.kind = Kind::Text;
+    } else if ((type == Type::Date || type == Type::Time) && value.kind == Kind::Text && value.text.empty()) {
+        value = {Kind::Name, "null", "null"};
+    }
+}
+
+}  // namespace stock::dialect

@@ -1,0 +1,186 @@
+#include "platform/database/connection.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/database/storable.h"
+#include "platform/runtime/text.h"
+
+namespace stock {
+namespace {
+
+constexpr int mostAttempts = 20;
+
+struct StatementCheck {
+    std::atomic<bool> set = false;
+    std::mutex mutex;
+    std::function<Status(const Sql&)> check;
+} statementCheck;
+
+Status passesCheck(const Sql& statement) {
+    if (!statementCheck.set) return {};
+    const std::lock_guard lock(statementCheck.mutex);
+    return statementCheck.check ? statementCheck.check(statement) : Status();
+}
+
+Result<std::vector<Value>> storableArguments(const Sql& statement) {
+    std::vector<Value> arguments;
+    arguments.reserve(statement.arguments().size());
+    for (const Value& given : statement.arguments()) {
+        TRY_VALUE(value, storable(given));
+        arguments.push_back(std::move(value));
+    }
+    return arguments;
+}
+
+/// Runs its function when the scope is left, by a return or by an exception.
+template <class Function>
+struct AtExit {
+    Function function;
+    ~AtExit() { function(); }
+};
+template <class Function>
+AtExit(Function) -> AtExit<Function>;
+
+}  // namespace
+
+void checkStatementsWith(std::function<Status(const Sql&)> check) {
+    const std::lock_guard lock(statementCheck.mutex);
+    statementCheck.set = check != nullptr;
+    statementCheck.check = std::move(check);
+}
+
+Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& statement, WantedRows wanted) {
+    TRY(ready());
+    if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
+    const auto plan = planOf(statement);
+    if (!plan) return spoil(plan.error());
+    if ((*plan)->routine) return call(owner, *(*plan)->routine, statement.arguments(), wanted);
+    const auto arguments = storableArguments(statement);
+    if (!arguments) return spoil(arguments.error());
+
+    for (int attempts = 1;; ++attempts) {
+        auto outcome = send(**plan, *arguments, wanted);
+        if (outcome) return outcome;
+        if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
+            return engineFailed(outcome.error());
+    }
+}
+
+Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::planOf(const Sql& statement) {
+    std::string key = statement.text() + '\0';
+    for (const Value& argument : statement.arguments()) key += static_cast<char>(argument.type());
+    if (const auto known = plans_.find(key); known != plans_.end()) return known->second;
+
+    TRY_VALUE(nodes, dialect::parse(statement.text()));
+    TRY_VALUE(routine, routineCallIn(nodes, statement.arguments().size()));
+    auto plan = std::make_shared<Plan>(Plan{{}, dialect::isDefinition(nodes), std::move(routine)});
+    if (plan->changesSchema && catalogue_->lacks(nodes)) {
+        auto extended = std::make_shared<dialect::Catalogue>(*catalogue_);
+        extended->learn(nodes);
+        catalogue_ = std::move(extended);
+    }
+    if (!plan->routine) {
+        TRY_VALUE(
+            text,
+            dialect::Translator(driver_->target(), *catalogue_, statement.arguments()).translate(std::move(nodes)));
+        plan->text = std::move(text);
+    }
+    if (plans_.size() >= Driver::mostCachedStatements) plans_.clear();
+    return plans_[std::move(key)] = std::move(plan);
+}
+
+Result<StatementOutcome> Database::Connection::send(const Plan& plan, std::span<const Value> arguments,
+                                                    WantedRows wanted) {
+    if (!plan.changesSchema) return driver_->run(plan.text, arguments, wanted);
+    TRY(driver_->define(plan.text));
+    return StatementOutcome{};
+}
+
+Result<StatementOutcome> Database::Connection::call(Database& owner, const RoutineCall& routine,
+                                                    std::span<const Value> arguments, WantedRows wanted) {
+    if (wanted.columns.size() > 1) return tooFewColumns();
+    const AtExit restore{[previous = exchangeThreadDatabase(&owner)] { exchangeThreadDatabase(previous); }};
+    Value answer;
+    TRY(transaction([&]() -> Status {
+        TRY_VALUE(value, routine.run(arguments));
+        answer = std::move(value);
+        return {};
+    }));
+    if (!wanted.columns.empty() && !answer.isNull()) answer = answer.convertedTo(wanted.columns[0]);
+    return StatementOutcome{.rows = {{std::move(answer)}}};
+}
+
+Status Database::Connection::transaction(const std::function<Status()>& work) {
+    if (!levels_.empty()) return attempt(work);
+    for (int attempts = 1;; ++attempts) {
+        deadlocked_ = false;
+        Status outcome = attempt(work);
+        if (outcome || !deadlocked_ || attempts == mostAttempts) return outcome;
+    }
+}
+
+Status Database::Connection::attempt(const std::function<Status()>& work) {
+    TRY(ready());
+    if (const Status begun = levels_.empty() ? driver_->begin() : driver_->command("savepoint nested"); !begun)
+        return engineFailed(begun.error());
+    levels_.emplace_back();
+    const AtExit unlessCommitted{[this, depth = levels_.size()] {
+        if (levels_.size() == depth) rollBack();
+    }};
+    TRY(work());
+    return commit();
+}
+
+Status Database::Connection::commit() {
+    TRY(ready());
+    const bool outermost = levels_.size() == 1;
+    if (outermost) TRY(passesCheck(sql("commit")));
+    if (const Status done = driver_->command(outermost ? "commit" : "release nested"); !done)
+        return engineFailed(done.error());
+    auto undos = std::move(levels_.back().undos);
+    levels_.pop_back();
+    for (auto& undo : undos) onRollback(std::move(undo));
+    return {};
+}
+
+void Database::Connection::rollBack() {
+    const Level level = std::move(levels_.back());
+    levels_.pop_back();
+    // It fails when the engine has already given up the whole transaction. A deadlock, too, is one of the whole: the
+    // outer levels hold the locks that the other side waits for.
+    const Status undone = driver_->command(levels_.empty() ? "rollback" : "rollback to nested; release nested");
+    if (!undone) spoil(level.failure.value_or(undone.error()));
+    if (deadlocked_ && level.failure) spoil(*level.failure);
+    for (auto undo = level.undos.rbegin(); undo != level.undos.rend(); ++undo) (*undo)();
+}
+
+void Database::Connection::onRollback(std::function<void()> undo) {
+    if (!levels_.empty()) levels_.back().undos.push_back(std::move(undo));
+}
+
+Status Database::Connection::lock(std::string_view name) {
+    if (levels_.empty()) return Error{"A lock can be held only in a transaction."};
+    TRY(ready());
+    if (const Status locked = driver_->lock(lower(clipped(wellFormed(name)))); !locked)
+        return engineFailed(locked.error());
+    return {};
+}
+
+Status Database::Connection::ready() {
+    if (levels_.empty()) return driver_->revive();
+    if (levels_.back().failure) return *levels_.back().failure;
+    return {};
+}
+
+Error Database::Connection::spoil(const Error& error) {
+    if (!levels_.empty() && !levels_.back().failure) levels_.back().failure = error;
+    return error;
+}
+
+Error Database::Connection::engineFailed(const Error& error) {
+    deadlocked_ = deadlocked_ || driver_->lostToAnother();
+    return spoil(error);
+}
+
+}  // namespace stock

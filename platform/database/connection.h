@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/database/database.h"
+#include "platform/database/driver.h"
+#include "platform/database/routine_call.h"
+#include "platform/database/schema.h"
+
+namespace stock {
+
+/// A driver with the dialect before it and the same rules of transactions on both engines.
+class Database::Connection {
+public:
+    /// A statement of the dialect, ready to run.
+    struct Plan {
+        std::string text;
+        bool changesSchema = false;
+        /// In place of the text.
+        std::optional<RoutineCall> routine;
+    };
+
+    explicit Connection(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {}
+
+    /// `owner` is what a stored routine finds as db().
+    Result<StatementOutcome> run(Database& owner, const Sql& statement, WantedRows wanted);
+    Status transaction(const std::function<Status()>& work);
+    void onRollback(std::function<void()> undo);
+    Status lock(std::string_view name);
+    Driver& driver() { return *driver_; }
+
+private:
+    /// The transaction, or a savepoint in it.
+    struct Level {
+        /// The failure that has spoilt it. PostgreSQL would take no further statement, and commit nothing.
+        std::optional<Error> failure;
+        std::vector<std::function<void()>> undos;
+    };
+
+    Result<std::shared_ptr<const Plan>> planOf(const Sql& statement);
+    Result<StatementOutcome> send(const Plan& plan, std::span<const Value> arguments, WantedRows wanted);
+    Result<StatementOutcome> call(Database& owner, const RoutineCall& routine, std::span<const Value> arguments,
+                                  WantedRows wanted);
+    Status attempt(const std::function<Status()>& work);
+    Status commit();
+    void rollBack();
+    Status ready();
+    Error spoil(const Error& error);
+    Error engineFailed(const Error& error);
+
+    std::unique_ptr<Driver> driver_;
+    std::shared_ptr<const dialect::Catalogue> catalogue_ = schemaCatalogue();
+    /// By text and argument types.
+    std::unordered_map<std::string, std::shared_ptr<const Plan>> plans_;
+    std::vector<Level> levels_;
+    bool deadlocked_ = false;
+};
+
+/// Makes `database` the calling thread's db(), and answers the one that was.
+Database* exchangeThreadDatabase(Database* database);
+
+}  // namespace stock

@@ -1,0 +1,59 @@
+#include "platform/database/database.h"
+
+#include <stdexcept>
+
+#include "platform/database/connection.h"
+
+namespace stock {
+namespace {
+
+thread_local Database* threadDatabase = nullptr;
+
+}  // namespace
+
+Database::Database(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
+Database::~Database() = default;
+
+Status Database::execute(const Sql& statement) {
+    TRY(change(statement));
+    return {};
+}
+
+Result<std::int64_t> Database::change(const Sql& statement) {
+    TRY_VALUE(outcome, connection_->run(*this, statement, {}));
+    return outcome.written;
+}
+
+Result<std::vector<ResultRow>> Database::query(const Sql& statement, std::span<const Type> columns) {
+    TRY_VALUE(outcome, connection_->run(*this, statement, {columns}));
+    return std::move(outcome.rows);
+}
+
+Result<bool> Database::exists(const Sql& statement) {
+    TRY_VALUE(outcome, connection_->run(*this, statement, {.most = 1}));
+    return !outcome.rows.empty();
+}
+
+Result<Value> Database::first(const Sql& statement, Type type) {
+    TRY_VALUE(outcome, connection_->run(*this, statement, {{&type, 1}, 1}));
+    return outcome.rows.empty() ? Value() : std::move(outcome.rows[0][0]);
+}
+
+Status Database::transaction(const std::function<Status()>& work) { return connection_->transaction(work); }
+void Database::onRollback(std::function<void()> undo) { connection_->onRollback(std::move(undo)); }
+Status Database::lock(std::string_view name) { return connection_->lock(name); }
+std::string Database::authenticatedLogin() const { return connection_->driver().login(); }
+
+Database& db() {
+    if (!threadDatabase) throw std::logic_error("This thread has no database connection.");
+    return *threadDatabase;
+}
+
+Database* exchangeThreadDatabase(Database* database) { return std::exchange(threadDatabase, database); }
+
+ThreadConnection::ThreadConnection(std::unique_ptr<Database> database)
+    : database_(std::move(database)), previous_(exchangeThreadDatabase(database_.get())) {}
+
+ThreadConnection::~ThreadConnection() { exchangeThreadDatabase(previous_); }
+
+}  // namespace stock

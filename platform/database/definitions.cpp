@@ -1,0 +1,127 @@
+// The translator's part for tables, indexes, functions and triggers.
+
+#include "platform/database/translator.h"
+
+namespace stock::dialect {
+namespace {
+
+using Kind = Node::Kind;
+
+/// The engines report a broken check by its name, so the name is the message.
+std::string namedCheck(const Node& column, const std::string& rule, const std::string& condition) {
+    const std::string& name = column.text.starts_with('"') ? column.key : column.text;
+    return " constraint \"" + name + " " + rule + "\" check (" + condition + ")";
+}
+
+}  // namespace
+
+std::string Translator::definition(Nodes statement) {
+    if (startsWith(statement, {"create", "table"})) return table(statement);
+    if (startsWith(statement, {"create", "function"})) return storedFunction(statement);
+    if (startsWith(statement, {"create", "trigger"})) return trigger(statement);
+    if (startsWith(statement, {"create", "index"}) || startsWith(statement, {"create", "unique", "index"}))
+        return index(statement);
+    return write(statement);
+}
+
+std::string Translator::table(Nodes statement) {
+    if (statement.size() != 3 || statement[2].kind != Kind::Call) return fail("A table needs a name and its columns.");
+    std::string items;
+    for (const Nodes item : split(Nodes(statement[2].children)))
+        items += (items.empty() ? "" : ", ") + (isTableConstraint(item) ? write(item) : column(item));
+    return "create table " + statement[2].text + " (" + items + (forSQLite() ? ") strict" : ")");
+}
+
+std::string Translator::column(Nodes item) {
+    if (item.size() < 2) return fail("A column needs a name and a type.");
+    std::vector<Node> rest(item.begin() + 2, item.end());
+    if (const std::size_t at = find(rest, "default") + 1; at < rest.size()) {
+        fit(rest[at], typeNamed(item[1]).value_or(Type::Null), {});
+        if (rest[at].kind == Kind::Call) rest[at] = Node{.kind = Kind::Brackets, .children = {rest[at]}};
+    }
+    return item[0].text + " " + typeName(item[1]) + (forSQLite() ? " collate nocase " : " ") + write(rest) +
+           columnCheck(item[0], item[1]);
+}
+
+/// What the column's type does not refuse by itself on this engine.
+std::string Translator::columnCheck(const Node& name, const Node& type) const {
+    const std::string& column = name.text;
+    if (type.key == "varchar" && type.children.size() == 1) {
+        const std::string& length = type.children[0].text;
+        return namedCheck(name, "holds at most " + length + " characters", "length(" + column + ") <= " + length);
+    }
+    if (!forSQLite()) return {};
+    if (type.is("integer")) return namedCheck(name, "is too large", column + " between -2147483648 and 2147483647");
+    if (type.is("date")) return namedCheck(name, "is not a date", column + " is date(" + column + ", '+0 days')");
+    if (type.is("time")) return namedCheck(name, "is not a time", column + " is time(" + column + ")");
+    return {};
+}
+
+std::string Translator::index(Nodes statement) {
+    const std::size_t at = find(statement, "on") + 1;
+    if (at >= statement.size() || statement[at].kind != Kind::Call) return fail("An index needs a table and columns.");
+    const Nodes terms = statement[at].children;
+    std::string columns;
+    for (const Nodes term : split(terms)) {
+        const bool plain = term.empty() || term[0].kind == Kind::Name;
+        columns += columns.empty() ? "" : ", ";
+        columns += plain ? write(term) : "(" + write(term[0]) + ") " + write(term.subspan(1));
+        if (!term.empty()) columns += nullsOrder(term, term.size() - 1);
+    }
+    return write(statement.first(at)) + " " + statement[at].text + " (" + columns + ") " +
+           write(statement.subspan(at + 1));
+}
+
+std::string Translator::storedFunction(Nodes statement) {
+    constexpr std::size_t bodyStart = 6;
+    if (statement.size() <= bodyStart || !statement[3].is("returns") || !statement[5].is("as"))
+        return fail("A function reads: create function Name(…) returns type as select ….");
+    const Node& function = statement[2];
+    std::string types;
+    for (const Nodes item : split(Nodes(function.children))) {
+        if (item.size() != 2 || item[0].kind != Kind::Parameter) return fail("A parameter reads: @Name type.");
+        parameters_.push_back(item[0].key);
+        // A count is a bigint, which PostgreSQL would not pass for an integer.
+        types += (types.empty() ? "" : ", ") + (item[1].is("integer") ? "bigint" : typeName(item[1]));
+    }
+    const std::string result = typeName(statement[4]);
+    const std::string body = quotedText(write(statement.subspan(bodyStart)));
+    if (forSQLite())
+        return "insert into StoredFunction values (" + quotedText(function.key) + ", " +
+               std::to_string(parameters_.size()) + ", " + body + ")";
+    return "create function " + function.text + "(" + types + ") returns " + result + " language sql stable as " + body;
+}
+
+std::string Translator::trigger(Nodes statement) {
+    const std::size_t forEach = find(statement, "for");
+    const std::size_t when = find(statement, "when");
+    if (forEach == statement.size() || forEach < 4 || !statement[3].is("after") || statement.back().kind != Kind::Block)
+        return fail("A trigger reads: create trigger Name after … on Table for each row begin … end.");
+    std::string body;
+    for (const Nodes step : split(Nodes(statement.back().children), ";")) body += write(step) + "; ";
+    const std::string head = write(statement.first(forEach)) + " for each row";
+    const std::string condition =
+        when < statement.size() ? write(statement.subspan(when + 1, statement.size() - when - 2)) : "";
+    if (forSQLite()) return head + (condition.empty() ? "" : " when " + condition) + " begin " + body + "end";
+
+    // The condition goes into the body, where PostgreSQL allows it a subquery.
+    if (!condition.empty()) body = "if (" + condition + ") then " + body + "end if; ";
+    const std::string function = statement[2].key + "_body()";
+    return "create function " + function + " returns trigger language plpgsql as " +
+           quotedText("begin " + body + "return null; end") + "; " + head + " execute function " + function;
+}
+
+/// On SQLite the two spellings of its integer tell a decimal column from a whole one.
+std::string Translator::typeName(const Node& type) {
+    switch (typeNamed(type).value_or(Type::Null)) {
+        case Type::Integer: return "integer";
+        case Type::Decimal: return forSQLite() ? "int" : "numeric(19,4)";
+        case Type::Real: return forSQLite() ? "real" : "float8";
+        case Type::Text: return forSQLite() ? "text" : "citext";
+        case Type::Date: return forSQLite() ? "text" : "date";
+        case Type::Time: return forSQLite() ? "text" : "time(0)";
+        default: return fail("There is no type \"" + type.text + "\".");
+    }
+}
+
+}  // namespace stock::dialect

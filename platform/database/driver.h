@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/translator.h"
+#include "platform/runtime/result.h"
+#include "platform/runtime/value.h"
+
+namespace stock {
+
+/// What a caller wants to have of a statement's rows.
+struct WantedRows {
+    std::span<const Type> columns;
+    std::size_t most = std::numeric_limits<std::size_t>::max();
+};
+
+struct StatementOutcome {
+    std::vector<std::vector<Value>> rows;
+    std::int64_t written = 0;
+};
+
+/// A connection to one engine, which takes statements in that engine's own words. Its errors are one line each, and
+/// never hold a password.
+class Driver {
+public:
+    /// More statements than the program has; only scripts and composed lists bring a cache to this size.
+    static constexpr std::size_t mostCachedStatements = 2000;
+
+    virtual ~Driver() = default;
+
+    virtual dialect::Target target() const = 0;
+    virtual std::string login() const = 0;
+
+    /// One statement, which is kept prepared. The arguments are storable().
+    virtual Result<StatementOutcome> run(const std::string& text, std::span<const Value> arguments,
+                                         WantedRows wanted) = 0;
+    /// Any number of statements without arguments or rows.
+    virtual Status command(const std::string& text) = 0;
+    /// A command that changes the schema.
+    virtual Status define(const std::string& text) { return command(text); }
+
+    virtual Status begin() = 0;
+    virtual Status lock(const std::string& name) = 0;
+    /// Whether the last failure came of another transaction, so that trying again can succeed.
+    virtual bool lostToAnother() const { return false; }
+    /// Connects again if the connection was lost. Never call it in a transaction.
+    virtual Status revive() { return {}; }
+};
+
+/// Fills a new database through a driver of its own, which it has let go of when it returns.
+using DatabaseFiller = std::function<Status(std::unique_ptr<Driver>)>;
+
+Result<std::unique_ptr<Driver>> openFile(const std::string& path);
+Status createFile(const std::string& path, const DatabaseFiller& fill);
+
+Result<std::unique_ptr<Driver>> connectToServer(const std::string& address);
+Status createOnServer(const std::string& address, const DatabaseFiller& fill);
+
+/// What each engine needs before the schema, in its own words.
+extern const char* const sqliteGroundwork;
+extern const char* const postgresGroundwork;
+
+// The errors that read the same on both engines.
+inline Error divisionByZero() { return {"Division by zero."}; }
+inline Error missingReference() { return {"The record refers to one that does not exist, or is still referred to."}; }
+inline Error duplicateKey(const std::string& key) {
+    return {"A record with this key already exists (" + key + ").", Error::Kind::Duplicate};
+}
+inline Error tooFewColumns() { return {"The query answers fewer columns than are asked for."}; }
+
+}  // namespace stock

@@ -1,0 +1,191 @@
+#include "platform/database/file.h"
+
+#include <algorithm>
+
+#include "platform/database/rows.h"
+#include "platform/runtime/error_handler.h"
+
+namespace stock {
+namespace {
+
+/// The first buffer's constructor makes it, so it outlives every buffer of its thread.
+std::vector<FILEMANAGER*>& filesOfThisThread() {
+    thread_local std::vector<FILEMANAGER*> files;
+    return files;
+}
+
+Error noRowRead(const Table& table) { return {"No record of " + std::string(table.name) + " has been read."}; }
+
+}  // namespace
+
+FILEMANAGER::FILEMANAGER(const Table& layout, void* record, std::string_view prefix, RecordMaker makeRecord)
+    : layout_(layout), record_(record), prefix_(prefix), makeRecord_(makeRecord) {
+    filesOfThisThread().push_back(this);
+}
+
+FILEMANAGER::~FILEMANAGER() { std::erase(filesOfThisThread(), this); }
+
+bool FILEMANAGER::fetch() { return reported(readInto(layout_.primaryKey, keyIn(values()))); }
+
+bool FILEMANAGER::refresh() {
+    if (stored_->empty()) return fetch();
+    const Snapshot before = snapshot();
+    if (!reported(readInto(layout_.primaryKey, keyIn(before.stored)))) return false;
+    for (std::size_t at = 0; at < layout_.columns.size(); ++at)
+        if (before.values[at] != before.stored[at]) field(layout_.columns[at]).set(before.values[at]);
+    return true;
+}
+
+Result<bool> FILEMANAGER::read(TableKey key, std::initializer_list<Value> values) { return readInto(key, values); }
+
+bool FILEMANAGER::reported(const Result<bool>& found) {
+    if (!found) reportFailedRead(found.error());
+    return found && *found;
+}
+
+Result<bool> FILEMANAGER::readInto(TableKey key, std::span<const Value> values) {
+    TRY_VALUE(row, select(key, values));
+    row ? load(*row) : clear();
+    return row.has_value();
+}
+
+Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<const Value> values) const {
+    std::vector<const TableColumn*> columns = columnsOf(key);
+    if (values.size() > columns.size()) return Error{"The key of " + std::string(layout_.name) + " has fewer columns."};
+    Sql condition = keyCondition(columns, values);
+
+    // The primary key settles which of several rows with the same key is the first.
+    if (key.columns != layout_.primaryKey.columns)
+        for (const TableColumn* column : columnsOf(layout_.primaryKey))
+            if (std::find(columns.begin(), columns.end(), column) == columns.end()) columns.push_back(column);
+    std::string order;
+    for (std::size_t at = values.size(); at < columns.size(); ++at)
+        order += (order.empty() ? "order by " : ",") + quotedName(*columns[at]);
+    condition += Sql::trusted(order + " limit 1");
+
+    TRY_VALUE(rows, selectRows(layout_, condition));
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+}
+
+Status FILEMANAGER::insert() {
+    for (const TableColumn& column : layout_.columns) TRY(checkFits(column, field(column).get()));
+    return write([&]() -> Status {
+        const auto rule = writeRulesOf(layout_).insert;
+        TRY(rule ? rule(record_) : insertRow(layout_, record_));
+        TRY_VALUE(row, select(layout_.primaryKey, keyIn(values())));
+        if (!row) return rowIsGone();
+        assign(*row);
+        *stored_ = values();
+        return {};
+    });
+}
+
+Status FILEMANAGER::store() {
+    if (stored_->empty()) return noRowRead(layout_);
+    const ResultRow current = values();
+    if (current == *stored_) {
+        TRY_VALUE(row, select(layout_.primaryKey, keyIn(current)));
+        return row ? Status() : rowIsGone();
+    }
+    for (std::size_t at = 0; at < current.size(); ++at)
+        if (current[at] != (*stored_)[at]) TRY(checkFits(layout_.columns[at], current[at]));
+    return write([&]() -> Status {
+        const auto rule = writeRulesOf(layout_).update;
+        const auto before = recordOf(*stored_);
+        TRY(rule ? rule(before.get(), record_) : updateRow(layout_, before.get(), record_));
+        *stored_ = current;
+        return {};
+    });
+}
+
+Status FILEMANAGER::remove() {
+    if (stored_->empty()) return noRowRead(layout_);
+    const auto row = recordOf(*stored_);
+    const auto rule = writeRulesOf(layout_).remove;
+    return db().transaction([&] { return rule ? rule(row.get()) : deleteRow(layout_, row.get()); });
+}
+
+/// Were the buffer to remember a write that was rolled back, storing it again would find nothing to write.
+Status FILEMANAGER::write(const std::function<Status()>& work) {
+    return db().transaction([&] {
+        db().onRollback([this, sameRow = std::weak_ptr(stored_), before = snapshot()] {
+            if (sameRow.expired()) return;
+            assign(before.values);
+            *stored_ = before.stored;
+        });
+        return work();
+    });
+}
+
+void FILEMANAGER::clear() {
+    for (const TableColumn& column : layout_.columns) field(column).clear();
+    stored_ = std::make_shared<ResultRow>();
+}
+
+bool FILEMANAGER::changed() const {
+    return std::any_of(layout_.columns.begin(), layout_.columns.end(),
+                       [this](const TableColumn& column) { return changed(field(column)); });
+}
+
+bool FILEMANAGER::changed(FieldRef wanted) const {
+    for (std::size_t at = 0; at < layout_.columns.size(); ++at)
+        if (field(layout_.columns[at]) == wanted)
+            return stored_->empty() ? !wanted.get().isBlank() : wanted.get() != (*stored_)[at];
+    return false;
+}
+
+void FILEMANAGER::keepOutOfStore(FieldRef kept) {
+    for (std::size_t at = 0; at < stored_->size(); ++at)
+        if (field(layout_.columns[at]) == kept) (*stored_)[at] = kept.get();
+}
+
+FILEMANAGER::Snapshot FILEMANAGER::snapshot() const { return {values(), *stored_}; }
+
+void FILEMANAGER::restore(const Snapshot& snapshot) {
+    assign(snapshot.values);
+    stored_ = std::make_shared<ResultRow>(snapshot.stored);
+}
+
+ResultRow FILEMANAGER::values() const {
+    ResultRow row;
+    row.reserve(layout_.columns.size());
+    for (const TableColumn& column : layout_.columns) row.push_back(field(column).get());
+    return row;
+}
+
+void FILEMANAGER::load(const ResultRow& row) {
+    assign(row);
+    stored_ = std::make_shared<ResultRow>(values());
+}
+
+void FILEMANAGER::assign(const ResultRow& row) {
+    for (std::size_t at = 0; at < layout_.columns.size(); ++at) field(layout_.columns[at]).set(row.at(at));
+}
+
+std::shared_ptr<void> FILEMANAGER::recordOf(const ResultRow& row) const {
+    std::shared_ptr<void> record = makeRecord_();
+    for (std::size_t at = 0; at < layout_.columns.size(); ++at) layout_.columns[at].in(record.get()).set(row[at]);
+    return record;
+}
+
+ResultRow FILEMANAGER::keyIn(const ResultRow& row) const {
+    ResultRow key;
+    for (const TableColumn* column : columnsOf(layout_.primaryKey)) key.push_back(row[column - layout_.columns.data()]);
+    return key;
+}
+
+std::vector<const TableColumn*> FILEMANAGER::columnsOf(TableKey key) const { return keyColumns(layout_, key); }
+
+void FILEMANAGER::bindFields(Bindings& names) const {
+    for (const TableColumn& column : layout_.columns)
+        names.bind(std::string(prefix_) + ":" + std::string(column.name), field(column));
+}
+
+std::optional<FieldOwner> ownerOf(FieldRef field) {
+    for (FILEMANAGER* file : filesOfThisThread())
+        for (const TableColumn& column : file->layout().columns)
+            if (file->field(column) == field) return FieldOwner{file, &column};
+    return std::nullopt;
+}
+
+}  // namespace stock

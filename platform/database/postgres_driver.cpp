@@ -1,0 +1,284 @@
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/database/driver.h"
+#include "platform/database/storable.h"
+#include "platform/runtime/text.h"
+
+namespace stock {
+
+// A real becomes the shortest decimal that reads back as it. A quotient cut off after five places rounds as the exact
+// one does.
+const char* const postgresGroundwork = R"(
+create extension if not exists citext;
+create function exact(numeric) returns numeric language sql immutable as 'select $1';
+create function exact(float8) returns numeric language sql immutable as 'select $1::text::numeric';
+create function muldiv(numeric, numeric, numeric) returns numeric language sql immutable as
+    'select round(div($1 * $2 * 100000, $3) * 0.00001, 4)';
+create function leading_integer(text) returns integer language sql immutable strict as
+    $$select coalesce(substring($1 from '^\s*[-+]?\d+')::integer, 0)$$;
+)";
+
+namespace {
+
+using Handle = std::unique_ptr<PGconn, decltype([](PGconn* handle) { PQfinish(handle); })>;
+using Reply = std::unique_ptr<PGresult, decltype([](PGresult* reply) { PQclear(reply); })>;
+
+enum TypeId : Oid {
+    Bool = 16,
+    Int8 = 20,
+    Int2 = 21,
+    Int4 = 23,
+    Text = 25,
+    Float8 = 701,
+    Day = 1082,
+    Clock = 1083,
+    Numeric = 1700
+};
+
+TypeId typeIdOf(const Value& value) {
+    switch (value.type()) {
+        case Type::Integer: return value.asInteger() == value.as<std::int32_t>() ? Int4 : Int8;
+        case Type::Decimal: return Numeric;
+        case Type::Real: return Float8;
+        case Type::Date: return Day;
+        case Type::Time: return Clock;
+        default: return Text;
+    }
+}
+
+/// A statement's arguments as libpq takes them.
+struct Parameters {
+    explicit Parameters(std::span<const Value> arguments) {
+        texts.reserve(arguments.size());
+        for (const Value& value : arguments) {
+            types.push_back(typeIdOf(value));
+            const std::string& text = texts.emplace_back(textOf(value));
+            values.push_back(text.empty() && value.type() != Type::Text ? nullptr : text.c_str());
+        }
+    }
+
+    static std::string textOf(const Value& value) {
+        if (value.type() != Type::Real) return value.asText();
+        char digits[32];
+        return {digits, std::to_chars(std::begin(digits), std::end(digits), value.asReal()).ptr};
+    }
+
+    int count() const { return static_cast<int>(types.size()); }
+
+    std::vector<Oid> types;
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+};
+
+template <class Number>
+Number numberFrom(std::string_view digits) {
+    Number number{};
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+Result<Value> readColumn(const PGresult* reply, int row, int column, Type wanted) {
+    if (PQgetisnull(reply, row, column)) return Value();
+    const std::string_view text = PQgetvalue(reply, row, column);
+    Value value;
+    switch (PQftype(reply, column)) {
+        case Bool: value = text == "t"; break;
+        case Int2:
+        case Int4:
+        case Int8: value = numberFrom<std::int64_t>(text); break;
+        case Float8: value = numberFrom<double>(text); break;
+        case Numeric: {
+            const std::optional<Decimal> number = Decimal::parse(text);
+            if (!number || !number->toScaled(storedPlaces)) return numberTooLarge();
+            value = *number;
+            break;
+        }
+        default: value = text;
+    }
+    return value.type() == wanted ? std::move(value) : value.convertedTo(wanted);
+}
+
+Result<StatementOutcome> outcomeOf(PGresult* reply, WantedRows wanted) {
+    if (wanted.columns.size() > static_cast<std::size_t>(PQnfields(reply))) return tooFewColumns();
+    StatementOutcome outcome;
+    if (!std::string_view(PQcmdStatus(reply)).starts_with("SELECT"))
+        outcome.written = numberFrom<std::int64_t>(PQcmdTuples(reply));
+    for (int at = 0; at < PQntuples(reply) && outcome.rows.size() < wanted.most; ++at) {
+        auto& row = outcome.rows.emplace_back();
+        row.reserve(wanted.columns.size());
+        for (const Type type : wanted.columns) {
+            TRY_VALUE(value, readColumn(reply, at, static_cast<int>(row.size()), type));
+            row.push_back(std::move(value));
+        }
+    }
+    return outcome;
+}
+
+std::string firstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
+
+/// libpq repeats what it cannot read of an address, and that may be a piece of the password.
+Status checkReadable(const std::string& address) {
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), nullptr);
+    bool readable = options != nullptr;
+    for (const PQconninfoOption* option = options; option && option->keyword; ++option) {
+        const std::string_view keyword = option->keyword;
+        if (option->val && (keyword == "host" || keyword == "port" || keyword == "dbname"))
+            readable = readable && std::string_view(option->val).find('@', 1) == std::string_view::npos;
+    }
+    PQconninfoFree(options);
+    if (!readable) return Error{"The address of the database server cannot be read."};
+    return {};
+}
+
+class PostgresDriver final : public Driver {
+public:
+    /// A `database` that is not empty takes the place of the one in the address.
+    PostgresDriver(std::string address, std::string database)
+        : address_(std::move(address)), database_(std::move(database)) {}
+
+    Status connect() {
+        TRY(checkReadable(address_));
+        const char* keywords[] = {"connect_timeout", "dbname", "dbname", "client_encoding", nullptr};
+        const char* values[] = {"10", address_.c_str(), database_.c_str(), "UTF8", nullptr};
+        handle_.reset(PQconnectdbParams(keywords, values, 1));
+        prepared_.clear();
+        if (!connected()) return Error{"Cannot reach the database: " + firstLine(PQerrorMessage(handle_.get()))};
+        PQsetNoticeProcessor(
+            handle_.get(), [](void*, const char*) {}, nullptr);
+        // Compiling a query to machine code costs more than any of ours takes.
+        return command("set datestyle = iso; set standard_conforming_strings = on; set extra_float_digits = 1;"
+                       "set default_transaction_isolation = 'read committed'; set jit = off");
+    }
+
+    std::string databaseName() const { return handle_ && PQdb(handle_.get()) ? PQdb(handle_.get()) : ""; }
+
+    dialect::Target target() const override { return dialect::Target::PostgreSQL; }
+    std::string login() const override { return PQuser(handle_.get()); }
+
+    Result<StatementOutcome> run(const std::string& text, std::span<const Value> arguments,
+                                 WantedRows wanted) override {
+        TRY_VALUE(reply, send(text, Parameters(arguments)));
+        return outcomeOf(reply.get(), wanted);
+    }
+
+    Status command(const std::string& text) override {
+        TRY(checked(PQexec(handle_.get(), text.c_str())));
+        return {};
+    }
+
+    Status begin() override { return command("begin"); }
+
+    Status lock(const std::string& name) override {
+        const Value arguments[] = {name};
+        TRY(run("select pg_advisory_xact_lock(hashtextextended($1, 0))", arguments, {}));
+        return {};
+    }
+
+    bool lostToAnother() const override { return lostToAnother_; }
+    Status revive() override { return connected() ? Status() : connect(); }
+
+private:
+    bool connected() const { return PQstatus(handle_.get()) == CONNECTION_OK; }
+
+    /// A statement is prepared when it comes for the second time: that spares those of a script a round trip.
+    Result<Reply> send(const std::string& text, const Parameters& parameters) {
+        PGconn* handle = handle_.get();
+        if (prepared_.size() >= mostCachedStatements) {
+            TRY(command("deallocate all"));
+            prepared_.clear();
+        }
+        std::string key = text;
+        key.append(reinterpret_cast<const char*>(parameters.types.data()), parameters.types.size() * sizeof(Oid));
+        const auto [entry, isNew] = prepared_.try_emplace(std::move(key));
+        if (isNew)
+            return checked(PQexecParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
+                                        parameters.values.data(), nullptr, nullptr, 0));
+        std::string& name = entry->second;
+        if (name.empty()) {
+            const std::string fresh = "s" + std::to_string(++statementsNamed_);
+            TRY(checked(PQprepare(handle, fresh.c_str(), text.c_str(), parameters.count(), parameters.types.data())));
+            name = fresh;
+        }
+        return checked(
+            PQexecPrepared(handle, name.c_str(), parameters.count(), parameters.values.data(), nullptr, nullptr, 0));
+    }
+
+    Result<Reply> checked(PGresult* received) {
+        Reply reply(received);
+        const ExecStatusType status = PQresultStatus(received);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return reply;
+
+        const auto field = [&](int code) {
+            const char* text = PQresultErrorField(received, code);
+            return std::string(text ? text : "");
+        };
+        const std::string state = field(PG_DIAG_SQLSTATE);
+        lostToAnother_ = state == "40P01" || state == "40001";
+        if (!connected()) return Error{"The connection to the database server was lost."};
+        if (state == "23505") return duplicateKey(field(PG_DIAG_CONSTRAINT_NAME));
+        if (state == "23503") return missingReference();
+        if (state == "23514") return Error{"The value is refused: " + field(PG_DIAG_CONSTRAINT_NAME) + "."};
+        if (state == "22003") return numberTooLarge();
+        if (state == "22012") return divisionByZero();
+        return Error{firstLine(state.empty() ? PQerrorMessage(handle_.get()) : field(PG_DIAG_MESSAGE_PRIMARY))};
+    }
+
+    std::string address_;
+    std::string database_;
+    Handle handle_;
+    /// By text and argument types; the name is empty until the statement is prepared.
+    std::unordered_map<std::string, std::string> prepared_;
+    std::size_t statementsNamed_ = 0;
+    bool lostToAnother_ = false;
+};
+
+Status checkFitToFill(PostgresDriver& driver) {
+    static constexpr Type columns[] = {Type::Integer, Type::Integer};
+    TRY_VALUE(found, driver.run("select exists (select from pg_stat_user_tables),"
+                                " datcollate = 'C' and datctype = 'C' and pg_encoding_to_char(encoding) = 'UTF8'"
+                                " from pg_database where datname = current_database()",
+                                {}, {columns}));
+    const std::string cannot = "Cannot create the database \"" + driver.databaseName() + "\": ";
+    if (found.rows.at(0)[0].asInteger()) return Error{cannot + "it already exists."};
+    if (!found.rows.at(0)[1].asInteger()) return Error{cannot + "it must have the locale C and the encoding UTF8."};
+    return {};
+}
+
+std::string quotedName(std::string_view name) {
+    std::string text = "\"";
+    for (const char c : name) text.append(c == '"' ? 2 : 1, c);
+    return text + '"';
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Driver>> connectToServer(const std::string& address) {
+    auto driver = std::make_unique<PostgresDriver>(address, "");
+    TRY(driver->connect());
+    return std::unique_ptr<Driver>(std::move(driver));
+}
+
+Status createOnServer(const std::string& address, const DatabaseFiller& fill) {
+    auto driver = std::make_unique<PostgresDriver>(address, "");
+    Status reached = driver->connect();
+    if (reached) {
+        TRY(checkFitToFill(*driver));
+        return fill(std::move(driver));
+    }
+
+    PostgresDriver maintenance(address, "postgres");
+    if (!maintenance.connect()) return reached;
+    const std::string name = quotedName(driver->databaseName());
+    TRY(maintenance.command("create database " + name + " template template0 encoding 'UTF8' locale 'C'"));
+    Status filled = driver->connect();
+    if (filled) filled = fill(std::move(driver));
+    if (!filled && !maintenance.command("drop database " + name))
+        return Error{filled.error().message + " The empty database " + name + " could not be removed."};
+    return filled;
+}
+
+}  // namespace stock

@@ -1,0 +1,92 @@
+#include "platform/database/setup.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/database/schema.h"
+#include "tests/support/company.h"
+
+namespace stock {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class Creation : public testing::TestWithParam<Engine> {
+protected:
+    EmptyLocation place{GetParam()};
+};
+ON_BOTH_ENGINES(Creation);
+
+TEST_P(Creation, ABrokenScriptLeavesNothingAndAnExistingDatabaseIsKept) {
+    const std::string good =
+        "-- It's a setting; no more.\ninsert into DBA.ZKConfig (ConfigID, ConfigValue)\nvalues ('A', 'x;y');\n";
+    EXPECT_THAT(errorOf(createCompany(place.location(), good + "\ninsert into DBA.Nowhere values (1);")),
+                StartsWith("Line 5: "));
+    EXPECT_THAT(errorOf(Database::open(place.location())), StartsWith("Cannot "));
+
+    ASSERT_TRUE(succeeded(createCompany(place.location(), good)));
+    EXPECT_THAT(errorOf(createCompany(place.location(), "")), HasSubstr("already exists"));
+    const auto database = Database::open(place.location());
+    ASSERT_TRUE(succeeded(database));
+    EXPECT_EQ(*(*database)->scalar<std::string>(sql("select ConfigValue from DBA.ZKConfig")), "x;y");
+}
+
+class Opening : public DatabaseTest {};
+ON_BOTH_ENGINES(Opening);
+
+TEST_P(Opening, RefusesAnotherVersionOfTheSchema) {
+    company.run(sql("update DBA.SchemaVersion set Version=?", schemaVersion + 1));
+    EXPECT_THAT(errorOf(Database::open(company.location())), HasSubstr("a newer schema"));
+}
+
+TEST_P(Opening, KnowsTheLoginOnlyOnAServer) {
+    EXPECT_EQ(db().authenticatedLogin(),
+              GetParam() == Engine::SQLite ? "" : company.value<std::string>("select session_user"));
+}
+
+TEST_P(Opening, AScriptThatCannotBeReadNamesTheLineAndRunsNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"select 'open;", "Line 2: A quote is not closed."},
+        {"/* open", "Line 2: A comment is not closed."},
+        {"select (1;", "Line 2: \")\" is missing."},
+        {"select 1);", "Line 2: \")\" is out of place."},
+        {"select if 1=1 then 2;", "Line 2: \"endif\" is missing."},
+        {"select 1 # 2;", "Line 2: The character \"#\" is out of place."},
+        {"select " + std::string(1000, '('), "Line 2: The statement is nested too deeply."},
+        {"select 0.00001;", "Line 2: The number 0.00001 has more than four places."},
+        {"select ?;", "Line 2: The statement does not have one argument for each \"?\"."},
+        {"NoResultCall DBA.Nothing();", "Line 2: There is no routine Nothing."},
+        {"commit;", "Line 2: A statement cannot begin or end a transaction."},
+    };
+    for (const auto& [statement, message] : cases) {
+        EXPECT_EQ(errorOf(runScript("delete DBA.SchemaVersion;\n" + statement)), message);
+        EXPECT_EQ(company.value<int>("select count(*) from DBA.SchemaVersion"), 1);
+    }
+}
+
+TEST(OpeningAFile, RefusesAndLeavesAloneWhatIsNotOurs) {
+    for (const std::string content : {"", "A letter to the bank, and not a database of any kind."}) {
+        const EmptyLocation place(Engine::SQLite);
+        std::ofstream(place.location()) << content;
+        EXPECT_THAT(errorOf(Database::open(place.location())), HasSubstr("not a"));
+        EXPECT_EQ(std::filesystem::file_size(place.location()), content.size());
+    }
+}
+
+TEST(OpeningAServer, SaysInOneLineWhatIsWrongButNeverThePassword) {
+    for (const char* address :
+         {"postgresql://ann:sesame@/stock?host=/nowhere", "postgresql://ann:sesame%zz@host/stock",
+          "postgresql://ann:open@sesame@host/stock", "postgresql://ann:sesame/x@host/stock",
+          "postgresql://ann:sesame@[host/stock", "postgress://ann:sesame@host/stock", "host=h password=sesame"}) {
+        for (const std::string& message : {errorOf(Database::open(address)), errorOf(createCompany(address, ""))})
+            EXPECT_THAT(message, AllOf(Not(""), Not(HasSubstr("sesame")), Not(HasSubstr("\n")))) << address;
+    }
+}
+
+}  // namespace
+}  // namespace stock
