@@ -1,0 +1,285 @@
+#include "platform/desktop/grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/desktop/control_view.h"
+#include "platform/desktop/icons.h"
+#include "platform/desktop/look.h"
+#include "platform/runtime/language.h"
+
+namespace stock::desktop {
+namespace {
+
+// In characters: where columns start, before they have shown anything wider.
+constexpr int shortText = 8;
+constexpr int longText = 18;
+constexpr int longestText = 44;
+constexpr int shortFigure = 6;
+constexpr int longFigure = 11;
+/// A text whose picture is wider than this is a description, not a code.
+constexpr int longestCode = 20;
+
+constexpr int sortMarkWidth = 8;
+constexpr int iconRole = Qt::UserRole;
+
+int rowPitch() { return lineHeight() - 2; }
+
+int startingCharacters(const ListColumn& column) {
+    const Picture& picture = column.picture;
+    if (column.width > 0) return column.width;
+    if (picture.kind() == Picture::Kind::Number)
+        return std::min(picture.width(), picture.places() > 0 ? longFigure : shortFigure);
+    return picture.width() == 0 || picture.width() > longestCode ? longText : std::min(picture.width(), shortText);
+}
+
+void paintText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, const QString& text) {
+    const int padding = alignment.testFlag(Qt::AlignHCenter) ? 0 : textPadding;
+    const QRect room = cell.adjusted(padding, 0, -padding, 0);
+    painter.drawText(room, static_cast<int>(alignment),
+                     painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width()));
+}
+
+class CellPainter : public QStyledItemDelegate {
+public:
+    explicit CellPainter(Grid* grid) : QStyledItemDelegate(grid), grid_(*grid) {}
+
+private:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override {
+        const Grid::Column& column = grid_.columnAt(cell.column());
+        if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, option.palette.highlight());
+        painter->setPen(grid_.isEnabled() ? colour::ink : colour::disabledInk);
+        paintText(*painter, option.rect, column.alignment, cell.data().toString());
+        if (!cell.data(iconRole).toBool()) return;
+        QRect square(0, 0, smallIconSize, smallIconSize);
+        square.moveCenter(option.rect.center());
+        column.icon.paint(painter, square);
+    }
+
+    const Grid& grid_;
+};
+
+/// Has a second tier where neighbouring columns share a heading.
+class Header : public QHeaderView {
+public:
+    explicit Header(Grid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(*grid) {
+        setSectionsMovable(true);
+        setSectionsClickable(true);
+        setMinimumSectionSize(smallIconSize);
+    }
+
+    QSize sizeHint() const override {
+        for (int column = 0; column < count(); ++column)
+            if (!isSectionHidden(column) && !grid_.columnAt(column).group.isEmpty()) return {0, 2 * rowPitch()};
+        return {0, lineHeight()};
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(viewport());
+            paintCell(painter, viewport()->rect().adjusted(0, 0, 1, 0));
+        }
+        QHeaderView::paintEvent(event);
+    }
+
+    void paintSection(QPainter* painter, const QRect& area, int column) const override {
+        painter->setClipRect(area);
+        painter->setPen(isEnabled() ? colour::quietInk : colour::disabledInk);
+        paintCell(*painter, area);
+        if (const QString& group = grid_.columnAt(column).group; !group.isEmpty()) {
+            const QRect heading = headingOver(column, area);
+            paintCell(*painter, heading);
+            paintText(*painter, heading, Qt::AlignCenter, group);
+        }
+        QRect title = area;
+        title.setTop(std::max(area.top(), area.bottom() - rowPitch()));
+        const Qt::Alignment alignment = grid_.columnAt(column).alignment;
+        paintText(*painter, title, alignment, model()->headerData(column, Qt::Horizontal).toString());
+        if (column == sortIndicatorSection() && !alignment.testFlag(Qt::AlignHCenter))
+            paintSortMark(*painter, title, alignment);
+    }
+
+    static void paintCell(QPainter& painter, const QRect& area) {
+        painter.fillRect(area, colour::rule);
+        painter.fillRect(area.adjusted(0, 0, -1, -1), colour::well);
+    }
+
+    void paintSortMark(QPainter& painter, const QRect& title, Qt::Alignment alignment) const {
+        const qreal x = alignment.testFlag(Qt::AlignRight) ? title.left() + sortMarkWidth : title.right() - sortMarkWidth;
+        const qreal y = title.center().y() + 1;
+        const qreal rise = sortIndicatorOrder() == Qt::AscendingOrder ? 2.5 : -2.5;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour::accent);
+        painter.drawPolygon(QPolygonF{{{x - 4, y + rise}, {x + 4, y + rise}, {x, y - rise}}});
+    }
+
+    QRect headingOver(int column, const QRect& area) const {
+        const auto reach = [&](int step) {
+            int width = 0;
+            for (int at = visualIndex(column) + step; at >= 0 && at < count(); at += step) {
+                const int neighbour = logicalIndex(at);
+                if (isSectionHidden(neighbour)) continue;
+                if (grid_.columnAt(neighbour).group != grid_.columnAt(column).group) break;
+                width += sectionSize(neighbour);
+            }
+            return width;
+        };
+        return area.adjusted(-reach(-1), 0, reach(1), -rowPitch());
+    }
+
+    const Grid& grid_;
+};
+
+}  // namespace
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+    setHorizontalHeader(new Header(this));
+    setItemDelegate(new CellPainter(this));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(rowPitch());
+    verticalHeader()->setDefaultSectionSize(rowPitch());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setSelectionBehavior(SelectRows);
+    setEditTriggers(NoEditTriggers);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setAutoScroll(false);
+    // A click on a header sorts; Qt would have it select the column.
+    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!fitting_) columns_[column].sizedByUser = true;
+    });
+}
+
+void Grid::read(const Control& list, bool focused) {
+    const ListPage& page = list.page;
+    {
+        const QScopedValueRollback fitting(fitting_, true);
+        columns_.resize(list.traits().columns.size());
+        setColumnCount(static_cast<int>(columns_.size()));
+        setRowCount(static_cast<int>(page.rows.size()));
+        for (int column = 0; column < columnCount(); ++column) readColumn(list, column);
+    }
+    horizontalHeader()->setSortIndicator(page.sortColumn, page.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    horizontalHeader()->viewport()->update();
+    clearSelection();
+    if (page.selected != ListPage::noRow) setRangeSelected({page.selected, 0, page.selected, columnCount() - 1}, true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, focused ? colour::chosenRow : colour::restingRow);
+    setPalette(colours);
+    updateGeometries();
+    fitColumns();
+}
+
+void Grid::readColumn(const Control& list, int index) {
+    const ListColumn& defined = list.traits().columns[index];
+    Column& column = columns_[index];
+    const QString title = toQt(translated(defined.header));
+    if (!horizontalHeaderItem(index)) {
+        setHorizontalHeaderItem(index, new QTableWidgetItem);
+        column.icon = iconOf(defined.icon);
+    }
+    horizontalHeaderItem(index)->setText(title);
+    horizontalHeaderItem(index)->setToolTip(plainTip(toQt(translated(defined.tip))));
+    setColumnHidden(index, !list.showsColumn(index));
+    column.group = toQt(translated(defined.group));
+
+    if (column.icon.isNull()) {
+        const int characters = startingCharacters(defined);
+        const int pictureWidth = defined.picture.width();
+        column.alignment = alignmentOf(defined.picture);
+        column.stretches = defined.picture.kind() == Picture::Kind::Text && (pictureWidth == 0 || pictureWidth > longestCode);
+        column.least = std::max({column.least, widthFor(title) + sortMarkWidth,
+                                 widthFor(column.stretches ? std::min(characters, longFigure) : characters)});
+        column.wanted = std::max({column.wanted, column.least, widthFor(characters)});
+    } else {
+        column.alignment = Qt::AlignCenter;
+        column.least = column.wanted = std::max(widthFor(title), smallIconSize + 2 * textPadding);
+    }
+    for (int row = 0; row < rowCount(); ++row) readCell(list, row, index);
+}
+
+void Grid::readCell(const Control& list, int row, int index) {
+    if (!item(row, index)) setItem(row, index, new QTableWidgetItem);
+    QTableWidgetItem& cell = *item(row, index);
+    Column& column = columns_[index];
+    if (!column.icon.isNull()) return cell.setData(iconRole, !list.page.rows[row][index].isBlank());
+
+    const QString text = list.showsColumn(index) ? toQt(list.cellText(row, index)).replace('\n', ' ') : QString();
+    cell.setText(text);
+    const int width = widthFor(text);
+    cell.setToolTip(width > column.least && column.stretches ? plainTip(text) : QString());
+    column.wanted = std::max(column.wanted, std::min(width, widthFor(longestText)));
+    if (!column.stretches) column.least = column.wanted;
+}
+
+/// Descriptions take the spare width and give way when there is too little, each in proportion to what it wants.
+void Grid::fitColumns() {
+    const QScopedValueRollback fitting(fitting_, true);
+    std::vector<int> fitted;
+    int spare = viewport()->width();
+    for (int index = 0; index < columnCount(); ++index) {
+        if (isColumnHidden(index)) continue;
+        spare -= columns_[index].sizedByUser ? columnWidth(index) : columns_[index].wanted;
+        if (!columns_[index].sizedByUser) fitted.push_back(index);
+    }
+    const bool anyStretches = std::ranges::any_of(fitted, [&](int index) { return columns_[index].stretches; });
+    const auto weightOf = [&, tight = spare < 0](const Column& column) {
+        if (tight) return column.wanted - column.least;
+        return column.stretches || (!anyStretches && column.icon.isNull()) ? column.wanted : 0;
+    };
+    int weights = 0;
+    for (const int index : fitted) weights += weightOf(columns_[index]);
+    for (const int index : fitted) {
+        const Column& column = columns_[index];
+        const int part = weights == 0 ? 0 : spare * weightOf(column) / weights;
+        setColumnWidth(index, std::max(column.wanted + part, column.least));
+        spare -= part;
+        weights -= weightOf(column);
+    }
+}
+
+int Grid::wantedWidth() const {
+    int width = 2 * frameWidth();
+    for (int index = 0; index < columnCount(); ++index)
+        if (!isColumnHidden(index)) width += columns_[index].wanted;
+    return width;
+}
+
+int Grid::heightFor(int rows) const {
+    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * rowPitch();
+}
+
+int Grid::roomForRows() const { return std::max(viewport()->height() / rowPitch(), 1); }
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    fitColumns();
+    roomChanged();
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) { rowClicked(rowAt(event->position().toPoint().y())); }
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rowAt(event->position().toPoint().y()) >= 0) rowDoubleClicked();
+}
+
+void Grid::wheelEvent(QWheelEvent* event) {
+    const QPoint turn = event->angleDelta();
+    if (std::abs(turn.x()) > std::abs(turn.y())) return QTableWidget::wheelEvent(event);
+    wheelRest_ -= turn.y() * QApplication::wheelScrollLines();
+    const int rows = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (rows != 0) wheelTurned(rows);
+}
+
+}  // namespace stock::desktop

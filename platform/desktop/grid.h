@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QIcon>
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/control.h"
+
+namespace stock::desktop {
+
+/// The table of a list: one page of rows under headers that the user can move and size. It never moves its own
+/// highlight and never scrolls its own rows.
+class Grid : public QTableWidget {
+public:
+    struct Column {
+        QString group;
+        QIcon icon;
+        Qt::Alignment alignment;
+        /// A text column can be cut down to `least`; a figure never is. Both grow with what the column has shown.
+        int least = 0;
+        int wanted = 0;
+        bool stretches = false;
+        bool sizedByUser = false;
+    };
+
+    explicit Grid(QWidget* parent);
+
+    void read(const Control& list, bool focused);
+    const Column& columnAt(int index) const { return columns_[index]; }
+
+    int wantedWidth() const;
+    int heightFor(int rows) const;
+    int roomForRows() const;
+
+    /// The row is negative below the last one.
+    std::function<void(int row)> rowClicked;
+    std::function<void()> rowDoubleClicked;
+    std::function<void(int rows)> wheelTurned;
+    std::function<void()> roomChanged = [] {};
+
+private:
+    void readColumn(const Control& list, int index);
+    void readCell(const Control& list, int row, int index);
+    void fitColumns();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent* event) override;
+
+    std::vector<Column> columns_;
+    int wheelRest_ = 0;
+    bool fitting_ = false;
+};
+
+}  // namespace stock::desktop
