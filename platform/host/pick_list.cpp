@@ -27,11 +27,13 @@ std::vector<SortChoice> sortChoicesOf(const PickList& list) {
 
 PickWindow::PickWindow(const PickList& list)
     : WINDOWMANAGER(list.name, definitionOf(list)), rows(*this, "?LIST", list.file) {
+    Sql filter = list.filter;
     for (const Relation& join : list.joins) {
         rows.AddRelation(join.file, join.on);
         rows.alsoReadAll(join.file);
+        if (join.required) filter = filter && join.on;
     }
-    rows.SetGlobalFilter([filter = list.filter] { return filter; });
+    rows.SetGlobalFilter([filter] { return filter; });
     const std::vector<SortChoice> choices = sortChoicesOf(list);
     rows.InitLocator(choices);
     rows.InitSelect();
@@ -60,5 +62,7 @@ std::vector<ListColumn> operator+(std::vector<ListColumn> left, const std::vecto
     left.insert(left.end(), right.begin(), right.end());
     return left;
 }
+
+Sql switchedBy(int setting, const Sql& condition) { return setting == 0 ? Sql() : setting == 1 ? condition : sql("1=2"); }
 
 }  // namespace stock

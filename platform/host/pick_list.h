@@ -8,10 +8,12 @@
 
 namespace stock {
 
-/// An outer join, to at most one row.
+/// A join to at most one row.
 struct Relation {
     std::reference_wrapper<FILEMANAGER> file;
     Sql on;
+    /// A row that finds no partner is not listed.
+    bool required = false;
 };
 
 /// A pick list as data:
@@ -68,7 +70,9 @@ void pick(const PickList& list);
 
 /// The column, or one that is not shown.
 ListColumn shownIf(bool shown, ListColumn column);
-/// The columns of all the lists, in order.
+/// The columns of both lists, in order.
 std::vector<ListColumn> operator+(std::vector<ListColumn> left, const std::vector<ListColumn>& right);
+/// A condition that a switch turns off (0) or on (1). Any other value lets no row through.
+Sql switchedBy(int setting, const Sql& condition);
 
 }  // namespace stock

@@ -176,8 +176,7 @@ Element lookupButton(std::string name);
 Element okButton();
 /// "?CANCEL".
 Element cancelButton();
-/// "E&xit".
-Element exitButton(std::string name = "?EXIT");
+Element exitButton(std::string name = "?EXIT", std::string caption = "E&xit");
 
 struct WindowDefinition {
     std::string title;

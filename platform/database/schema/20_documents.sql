@@ -67,6 +67,7 @@ create index INTransHdr_TrNo on DBA.INTransHdr (TrNo);
 create index INTransHdr_ByKey on DBA.INTransHdr (PeriodID, TransCode, SiteID, Sys);
 create index INTransHdr_ByNumber on DBA.INTransHdr (PeriodID, TransCode, TrNo, SiteID, Sys);
 create index INTransHdr_ByDate on DBA.INTransHdr (PeriodID, TransCode, TrDate, SiteID, Sys);
+create index INTransHdr_ApprovedDebits on DBA.INTransHdr (TrDate, TrNo) where TransCode = 5 and Approved = 1;
 create index INTransHdr_OtherRef on DBA.INTransHdr (TrManualRef2);
 create index INTransHdr_OrderNo on DBA.INTransHdr (OrderNo);
 create index INTransHdr_TaxInvoiceNo on DBA.INTransHdr (TaxInvoiceNo);
