@@ -22,8 +22,8 @@ PickList locations(std::string name, std::string title, const Sql& filter) {
             .file = INL,
             .joins = {{INW, sql("INW.ID=INL.WarehouseID")}},
             .columns = {column("Location ID", INL.LocationID, "@s10")},
-            .filter = filter && sql("INL.Blocked=0 and DBA.IN_CheckSiteEntity(INW.SiteID, INW.EntityID, ?)=1",
-                                    GLO.CURRENTLOGIN),
+            .filter = filter &&
+                      sql("INL.Blocked=0 and DBA.IN_CheckSiteEntity(INW.SiteID, INW.EntityID, ?)=1", GLO.CURRENTLOGIN),
             .startsAt = INL.LocationID};
 }
 
@@ -56,11 +56,11 @@ PickList briefLocations(std::string name, const Sql& filter) {
 
 PickList detailedLocations(std::string name, const Sql& filter) {
     PickList list = briefLocations(std::move(name), filter);
-    for (const ListColumn& each : {column("Location Type", INL.LocationType, "@n-7"),
-                                   column("Building", INL.Building, "@s10", 8), column("Hall", INL.Hall, "@s10", 6),
-                                   column("Aisle", INL.Aisle, "@s10", 6), column("Column ID", INL.Column_ID, "@s10", 6),
-                                   column("Row ID", INL.Row_ID, "@s10", 6), column("Bin ID", INL.Bin_ID, "@s10", 6),
-                                   column("Capacity M3", INL.CapacityM3, "@n10.2")})
+    for (const ListColumn& each :
+         {column("Location Type", INL.LocationType, "@n-7"), column("Building", INL.Building, "@s10", 8),
+          column("Hall", INL.Hall, "@s10", 6), column("Aisle", INL.Aisle, "@s10", 6),
+          column("Column ID", INL.Column_ID, "@s10", 6), column("Row ID", INL.Row_ID, "@s10", 6),
+          column("Bin ID", INL.Bin_ID, "@s10", 6), column("Capacity M3", INL.CapacityM3, "@n10.2")})
         addSortable(list, each);
     list.columns.push_back(column("Blocked", INL.Blocked, "@n-7"));
     return list;
@@ -115,7 +115,7 @@ void pickWithLots(PickList list, bool showsButton) {
     list.buttons = {button("?LOT", "&Lot").disabled().hidden(!showsButton)};
     PickWindow window(list);
     window.onRow([&] { window["?LOT"].setEnabled(!window.rows.empty() && INI26.hasLots() && INL.keepsLots()); });
-    window.opensOnRow("?LOT", TINLOT2);
+    window.opensOnRow("?LOT", [] { TINLOT2(); });
     window.Run();
 }
 

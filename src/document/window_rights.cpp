@@ -20,8 +20,10 @@ std::string actionList(const std::vector<std::string>& slots) {
 
 bool isSupervisor() { return ds_CurrentLevel(AppNumQueue) == supervisorLevel; }
 
-WindowRights::WindowRights(WINDOWMANAGER& window, std::string_view actions)
-    : window_(window), slots_(split(actions, '|')) {
+WindowRights::WindowRights(WINDOWMANAGER& window, std::string_view actions, std::string_view accessName)
+    : window_(window),
+      accessName_(accessName.empty() ? window.procedureName() : accessName),
+      slots_(split(actions, '|')) {
     slots_.resize(slotCount);
     window.on(Stage::Admit, [this]() -> Refusal {
         FetchRights();
@@ -36,7 +38,7 @@ WindowRights::WindowRights(WINDOWMANAGER& window, std::string_view actions)
 
 bool WindowRights::granted(std::string_view action) const {
     const auto slot = std::find(slots_.begin(), slots_.end(), action);
-    if (slot == slots_.end()) halt({window_.procedureName() + " has no action " + std::string(action) + "."});
+    if (slot == slots_.end()) halt({accessName_ + " has no action " + std::string(action) + "."});
     return (mask_ >> (slot - slots_.begin()) & 1U) != 0;
 }
 
@@ -53,7 +55,7 @@ void WindowRights::restrictWhile(std::function<bool()> applies, Restriction rest
 }
 
 void WindowRights::FetchRights() {
-    mask_ = ds_Allowed(AppNumQueue, 0, window_.procedureName());
+    mask_ = ds_Allowed(AppNumQueue, 0, accessName_);
     ApplyRights();
 }
 
@@ -72,7 +74,7 @@ void WindowRights::ApplyRights() {
 }
 
 void WindowRights::RightsHotKey() {
-    if (window_.event().key == Key::CtrlF8) ds_SetAccess(AppNumQueue, window_.procedureName(), actionList(slots_));
+    if (window_.event().key == Key::CtrlF8) ds_SetAccess(AppNumQueue, accessName_, actionList(slots_));
 }
 
 }  // namespace stock

@@ -27,8 +27,9 @@ struct Restriction {
 /// window's rules may enable and show as they please. Construct it before the window's other mechanisms.
 class WindowRights {
 public:
-    /// The window's procedure name is its access name. `actions` is "Access|Insert|…": a slot's number is its bit.
-    WindowRights(WINDOWMANAGER& window, std::string_view actions);
+    /// `actions` is "Access|Insert|…": a slot's number is its bit. The access name is the window's procedure name,
+    /// unless another is given.
+    WindowRights(WINDOWMANAGER& window, std::string_view actions, std::string_view accessName = {});
     WindowRights(const WindowRights&) = delete;
     WindowRights& operator=(const WindowRights&) = delete;
 
@@ -52,6 +53,7 @@ private:
     void RightsHotKey();
 
     WINDOWMANAGER& window_;
+    std::string accessName_;
     std::vector<std::string> slots_;
     std::uint32_t mask_ = 0;
     std::vector<Case> cases_;
