@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QToolTip>
 
+#include "platform/desktop/icons.h"
 #include "platform/runtime/language.h"
 
 namespace stock::desktop {
@@ -15,10 +16,12 @@ constexpr qreal cornerRadius = 3.5;
 
 bool isEnabled(const QStyleOption& option) { return option.state.testFlag(QStyle::State_Enabled); }
 
+bool hasFocus(const QStyleOption& option) { return option.state.testFlag(QStyle::State_HasFocus); }
+
 void paintButton(QPainter& painter, const QStyleOption& option) {
     if (!isEnabled(option)) return paintPanel(painter, option.rect, colour::window, colour::rule);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
-    const bool isDefault = button && button->features.testFlag(QStyleOptionButton::DefaultButton);
+    const bool isDefault = hasFocus(option) || (button && button->features.testFlag(QStyleOptionButton::DefaultButton));
     QColor fill = isDefault ? colour::chosenRow.lighter(107) : colour::panel;
     if (option.state & QStyle::State_MouseOver) fill = fill.darker(104);
     if (option.state & QStyle::State_Sunken) fill = fill.darker(110);
@@ -28,7 +31,7 @@ void paintButton(QPainter& painter, const QStyleOption& option) {
 void paintField(QPainter& painter, const QStyleOption& option) {
     if (!isEnabled(option)) return paintPanel(painter, option.rect, colour::window, colour::rule);
     if (option.state & QStyle::State_ReadOnly) return paintPanel(painter, option.rect, colour::well, colour::rule);
-    paintPanel(painter, option.rect, colour::paper, colour::border);
+    paintPanel(painter, option.rect, colour::paper, hasFocus(option) ? colour::accent : colour::border);
 }
 
 void paintDropArrow(QPainter& painter, const QStyleOption& option) {
@@ -77,7 +80,10 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         if (control != CC_ComboBox) return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        paintField(*painter, *option);
+        if (hasFocus(*option))
+            paintPanel(*painter, option->rect, colour::chosenRow.lighter(107), colour::accent);
+        else
+            paintField(*painter, *option);
         paintDropArrow(*painter, *option);
     }
 
@@ -117,6 +123,7 @@ QFontMetrics metrics() { return QFontMetrics(QApplication::font()); }
 void installLook() {
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(flatPalette());
+    QApplication::setWindowIcon(programIcon());
     QToolTip::setPalette(flatPalette());
 }
 

@@ -1,0 +1,10 @@
+#include "app/menu.h"
+
+namespace stock {
+
+std::vector<MenuEntry> programMenu() {
+    return {
+    };
+}
+
+}  // namespace stock
