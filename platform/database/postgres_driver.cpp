@@ -209,6 +209,7 @@ private:
 
     Result<Reply> checked(PGresult* received) {
         Reply reply(received);
+        lostToAnother_ = false;
         const ExecStatusType status = PQresultStatus(received);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return reply;
 

@@ -15,7 +15,9 @@ Result<bool> isServer(std::string_view location) {
 
 Status checkVersion(Database& database) {
     const auto version = database.scalar<int>(sql("select Version from DBA.SchemaVersion"));
-    if (!version) return Error{"The database is not a company of this program (" + version.error().message + ")."};
+    if (!version)
+        return Error{"The database is not a company of this program, or may not be read (" + version.error().message +
+                     ")."};
     if (*version == schemaVersion) return {};
     return Error{std::string("The database has ") + (*version > schemaVersion ? "a newer" : "an older") +
                  " schema (version " + std::to_string(*version) + ") than this program (version " +

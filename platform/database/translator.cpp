@@ -170,10 +170,10 @@ std::string Translator::write(const Node& node) {
     }
 }
 
-/// A literal without a letter stays untyped, for it may be a date or a time.
+/// A literal with other characters but no letter stays untyped, for it may be a date or a time.
 std::string Translator::textLiteral(std::string_view content) const {
     const std::string literal = quotedText(content);
-    if (upper(content) == lower(content)) return literal;
+    if (!content.empty() && upper(content) == lower(content)) return literal;
     return forSQLite() ? literal + std::string(caseBlind) : "cast(" + literal + " as citext)";
 }
 

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <latch>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/company.h"
+
+namespace stock {
+namespace {
+
+using testing::HasSubstr;
+
+Status add(int number) { return db().execute(sql("insert into DBA.Tally (TallyNo) values (?)", number)); }
+
+/// Adds its first argument, and refuses when that is negative; answers the other two as text.
+Result<Value> addAndEcho(std::span<const Value> arguments) {
+    TRY(add(arguments[0].as<int>()));
+    if (arguments[0].asInteger() < 0) return refused("Not below zero.");
+    return Value(arguments[1].asText() + arguments[2].asText());
+}
+
+class Transactions : public DatabaseTest {
+protected:
+    Transactions() {
+        company.run("create table DBA.Tally (TallyNo integer primary key, Marks integer not null default 0)");
+    }
+
+    static std::vector<int> numbers() {
+        std::vector<int> found;
+        const auto rows = db().rows<int>(sql("select TallyNo from DBA.Tally order by TallyNo"));
+        for (const auto& [number] : *rows) found.push_back(number);
+        return found;
+    }
+
+    void onThreads(int count, const std::function<void(int)>& work) {
+        std::vector<std::jthread> threads;
+        for (int index = 0; index < count; ++index)
+            threads.emplace_back([&, index] {
+                const ThreadConnection connection(company.connect());
+                work(index);
+            });
+    }
+};
+ON_BOTH_ENGINES(Transactions);
+
+TEST_P(Transactions, AnInnerOneIsUndoneAloneAndTheOuterTakesAllWithIt) {
+    const auto work = [](Status ending) {
+        return db().transaction([&]() -> Status {
+            TRY(add(1));
+            EXPECT_FALSE(db().transaction([]() -> Status {
+                TRY(add(2));
+                return add(1);
+            }));
+            TRY(db().transaction([] { return add(3); }));
+            return ending;
+        });
+    };
+    EXPECT_EQ(errorOf(work(refused("No."))), "No.");
+    EXPECT_THAT(numbers(), testing::IsEmpty());
+    EXPECT_TRUE(succeeded(work({})));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 3));
+}
+
+TEST_P(Transactions, NothingIsKeptAfterAFailurePassedOverAnExceptionOrAFailedCommit) {
+    const Status passedOver = db().transaction([]() -> Status {
+        TRY(add(1));
+        EXPECT_FALSE(add(1));
+        EXPECT_FALSE(add(2));
+        return {};
+    });
+    EXPECT_THAT(errorOf(passedOver), HasSubstr("already exists"));
+
+    const auto interrupted = []() -> Status {
+        TRY(add(3));
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(static_cast<void>(db().transaction(interrupted)), std::runtime_error);
+    {
+        const FailingStatements failing("commit", 1);
+        EXPECT_TRUE(succeeded(db().transaction([] { return add(4); })));
+        EXPECT_EQ(errorOf(db().transaction([] { return add(5); })), "Injected failure");
+        EXPECT_EQ(failing.failures(), 1);
+    }
+    EXPECT_THAT(numbers(), testing::ElementsAre(4));
+}
+
+TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
+    registerRoutine("AddAndEcho", 3, addAndEcho);
+    EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
+    company.run("NoResultCall \"DBA\".\"AddAndEcho\"(2, null, '');");
+    EXPECT_EQ(db().execute(sql("NoResultCall DBA.AddAndEcho(-3, ?, ?)", "", "")).error().kind, Error::Kind::Refused);
+    EXPECT_THAT(errorOf(db().execute(sql("NoResultCall DBA.AddAndEcho(4)"))), HasSubstr("takes 3"));
+    EXPECT_THAT(errorOf(db().execute(sql("NoResultCall DBA.AddAndEcho(2 + 3, '', '')"))), HasSubstr("literal"));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+}
+
+TEST_P(Transactions, ALockMakesWritersTakeTurns) {
+    constexpr int writers = 4;
+    constexpr int turns = 25;
+    EXPECT_FALSE(db().lock("outside"));
+    company.run("insert into DBA.Tally (TallyNo) values (1)");
+    onThreads(writers, [](int writer) {
+        for (int turn = 0; turn < turns; ++turn)
+            EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+                TRY(db().lock(writer % 2 ? "tally" : "TALLY"));
+                TRY_VALUE(marks, db().scalar<int>(sql("select Marks from DBA.Tally")));
+                return db().execute(sql("update DBA.Tally set Marks=?", marks + 1));
+            })));
+    });
+    EXPECT_EQ(company.value<int>("select Marks from DBA.Tally"), writers * turns);
+}
+
+class OnAServer : public Transactions {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OnAServer);
+INSTANTIATE_TEST_SUITE_P(, OnAServer, testing::ValuesIn([] {
+                             std::vector<Engine> servers = enginesUnderTest();
+                             std::erase(servers, Engine::SQLite);
+                             return servers;
+                         }()));
+
+TEST_P(OnAServer, NobodySeesADeadlock) {
+    std::latch bothHoldOne(2);
+    std::atomic<int> attempts = 0;
+    onThreads(2, [&](int writer) {
+        company.run("set deadlock_timeout = 20");
+        bool first = true;
+        EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+            ++attempts;
+            TRY(add(writer));
+            TRY(db().lock(writer ? "left" : "right"));
+            if (std::exchange(first, false)) bothHoldOne.arrive_and_wait();
+            static_cast<void>(db().transaction([&] { return db().lock(writer ? "right" : "left"); }));
+            return {};
+        })));
+    });
+    EXPECT_GT(attempts, 2);
+    EXPECT_THAT(numbers(), testing::ElementsAre(0, 1));
+}
+
+TEST_P(OnAServer, ALostConnectionFailsItsTransactionAndComesBackAfterIt) {
+    for (const int prepared : {1, 2}) ASSERT_TRUE(succeeded(add(prepared)));
+    const Status lost = db().transaction([&]() -> Status {
+        TRY(add(3));
+        const int process = company.value<int>("select pg_backend_pid()");
+        TRY(company.connect()->execute(sql("select pg_terminate_backend(?, 60000)", process)));
+        EXPECT_FALSE(db().transaction([] { return add(4); }));
+        return add(5);
+    });
+    EXPECT_EQ(errorOf(lost), "The connection to the database server was lost.");
+    EXPECT_TRUE(succeeded(add(6)));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 6));
+}
+
+}  // namespace
+}  // namespace stock
