@@ -13,7 +13,8 @@ namespace stock {
 namespace {
 
 int fail(std::string message) {
-    std::ranges::replace_if(message, [](char each) { return each == '\n' || each == '\r' || each == '\t'; }, ' ');
+    std::ranges::replace_if(
+        message, [](char each) { return each == '\n' || each == '\r' || each == '\t'; }, ' ');
     std::fprintf(stderr, "stock-movements: %s\n", message.c_str());
     return EXIT_FAILURE;
 }

@@ -170,7 +170,8 @@ void MainWindow::open(const MenuEntry& entry) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return QWidget::keyPressEvent(event);
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && key != Qt::Key_Escape) return button->click();
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && key != Qt::Key_Escape)
+        return button->click();
     list_->setFocus();
 }
 

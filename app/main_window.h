@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QWidget>
-#include <list>
 #include <atomic>
+#include <list>
 #include <optional>
 #include <vector>
 

@@ -49,7 +49,9 @@ protected:
     bool focused() const { return focused_; }
     /// It had the focus before, and the user is still at work in it.
     bool inUse() const { return inUse_; }
-    Input input(Input::Kind kind, int number = 0) const { return {.kind = kind, .control = control_, .number = number}; }
+    Input input(Input::Kind kind, int number = 0) const {
+        return {.kind = kind, .control = control_, .number = number};
+    }
 
     ControlPane& pane_;
 

@@ -33,7 +33,8 @@ protected:
     }
 
     bool takeKey(const KeyStroke& stroke, Key meaning) override {
-        const bool edits = meaning == Key::None || meaning == Key::Home || meaning == Key::End || meaning == Key::Delete;
+        const bool edits =
+            meaning == Key::None || meaning == Key::Home || meaning == Key::End || meaning == Key::Delete;
         if (edits) stroke.sendTo(this->shown());
         return edits;
     }
@@ -122,7 +123,9 @@ private:
     }
 
     Extent extent() const override {
-        const auto heightFor = [&](int rows) { return lineHeight() + (rows - 1) * shown().fontMetrics().lineSpacing(); };
+        const auto heightFor = [&](int rows) {
+            return lineHeight() + (rows - 1) * shown().fontMetrics().lineSpacing();
+        };
         Span width = valueWidth(picture_, characters_);
         width.claim = Claim::Text;
         return {width, {heightFor(std::min(rows_, 2)), heightFor(rows_) + 2, Claim::Text}};
@@ -131,7 +134,8 @@ private:
     bool takeKey(const KeyStroke& stroke, Key meaning) override {
         const bool breaksLine = meaning == Key::Enter && !stroke.modifiers.testFlag(Qt::ControlModifier);
         if (breaksLine) shown().insertPlainText("\n");
-        return breaksLine || EditorView::takeKey(stroke, meaning == Key::Up || meaning == Key::Down ? Key::None : meaning);
+        return breaksLine ||
+               EditorView::takeKey(stroke, meaning == Key::Up || meaning == Key::Down ? Key::None : meaning);
     }
 
     QString text() const override { return shown().toPlainText(); }

@@ -111,7 +111,8 @@ private:
     }
 
     void paintSortMark(QPainter& painter, const QRect& title, Qt::Alignment alignment) const {
-        const qreal x = alignment.testFlag(Qt::AlignRight) ? title.left() + sortMarkWidth : title.right() - sortMarkWidth;
+        const qreal x =
+            alignment.testFlag(Qt::AlignRight) ? title.left() + sortMarkWidth : title.right() - sortMarkWidth;
         const qreal y = title.center().y() + 1;
         const qreal rise = sortIndicatorOrder() == Qt::AscendingOrder ? 2.5 : -2.5;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -197,7 +198,8 @@ void Grid::readColumn(const Control& list, int index) {
         const int characters = startingCharacters(defined);
         const int pictureWidth = defined.picture.width();
         column.alignment = alignmentOf(defined.picture);
-        column.stretches = defined.picture.kind() == Picture::Kind::Text && (pictureWidth == 0 || pictureWidth > longestCode);
+        column.stretches =
+            defined.picture.kind() == Picture::Kind::Text && (pictureWidth == 0 || pictureWidth > longestCode);
         column.least = std::max({column.least, widthFor(title) + sortMarkWidth,
                                  widthFor(column.stretches ? std::min(characters, longFigure) : characters)});
         column.wanted = std::max({column.wanted, column.least, widthFor(characters)});

@@ -107,8 +107,8 @@ QPalette flatPalette() {
     palette.setColor(QPalette::Highlight, colour::accent);
     palette.setColor(QPalette::HighlightedText, colour::paper);
     palette.setColor(QPalette::ToolTipBase, colour::paper);
-    for (const auto role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText, QPalette::ToolTipText}) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText,
+                            QPalette::ToolTipText}) {
         palette.setColor(role, colour::ink);
         palette.setColor(QPalette::Disabled, role, colour::disabledInk);
     }

@@ -26,7 +26,8 @@ QLabel* textOf(const Message& message) {
     label->setText(toQt(message.text).replace('|', '\n'));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFixedWidth(std::clamp(label->sizeHint().width() + textPadding, widthFor(narrowestText), widthFor(widestText)));
+    label->setFixedWidth(
+        std::clamp(label->sizeHint().width() + textPadding, widthFor(narrowestText), widthFor(widestText)));
     label->setWordWrap(true);
     label->setFixedHeight(std::max(label->heightForWidth(label->width()), iconSize));
     return label;

@@ -63,6 +63,8 @@ std::vector<ListColumn> operator+(std::vector<ListColumn> left, const std::vecto
     return left;
 }
 
-Sql switchedBy(int setting, const Sql& condition) { return setting == 0 ? Sql() : setting == 1 ? condition : sql("1=2"); }
+Sql switchedBy(int setting, const Sql& condition) {
+    return setting == 0 ? Sql() : setting == 1 ? condition : sql("1=2");
+}
 
 }  // namespace stock

@@ -129,6 +129,8 @@ Element button(std::string name, std::string caption) {
 Element lookupButton(std::string name) { return button(std::move(name), "..."); }
 Element okButton() { return buttonWithRole("?OK", "OK", ButtonRole::Completes); }
 Element cancelButton() { return buttonWithRole("?CANCEL", "Cancel", ButtonRole::Cancels); }
-Element exitButton(std::string name, std::string caption) { return buttonWithRole(std::move(name), std::move(caption), ButtonRole::Cancels); }
+Element exitButton(std::string name, std::string caption) {
+    return buttonWithRole(std::move(name), std::move(caption), ButtonRole::Cancels);
+}
 
 }  // namespace stock

@@ -54,13 +54,13 @@ private:
 }  // namespace stock
 
 /// Leaves the enclosing function with the error of a failed Status or Result.
-#define TRY(expression)                                                   \
-    do {                                                                  \
+#define TRY(expression)                                                       \
+    do {                                                                      \
         if (auto outcome_ = (expression); !outcome_) return outcome_.error(); \
     } while (false)
 
 /// Declares `name` as the value of a Result, or leaves the enclosing function with its error.
-#define TRY_VALUE(name, expression)                     \
-    auto name##OrError = (expression);                  \
-    if (!name##OrError) return name##OrError.error();   \
+#define TRY_VALUE(name, expression)                   \
+    auto name##OrError = (expression);                \
+    if (!name##OrError) return name##OrError.error(); \
     auto& name = *name##OrError

@@ -30,8 +30,8 @@ class Value {
 public:
     Value() = default;
     template <class Whole>
-        requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
-    Value(Whole whole) : content_(static_cast<std::int64_t>(whole)) {}
+    requires std::is_integral_v<Whole> || std::is_enum_v<Whole> Value(Whole whole)
+        : content_(static_cast<std::int64_t>(whole)) {}
     Value(const Decimal& number) : content_(number) {}
     Value(double real) : content_(std::in_place_type<double>, real) {}
     Value(std::string text) : content_(std::move(text)) {}

@@ -22,7 +22,8 @@ void showReceivables(const char* name, const char* title, const Sql& filter) {
                       column("Description", RPT.Description, "@s100", 30), column("Due Date", RPT.DueDate, "@d6-"),
                       column("Ccy", RPT.CurrencyID, "@s3"), column("Amount", RPT.NetAmt, "@n-21.2", figureWidth),
                       column("Outstanding", RPT.Outstanding, "@n-21.2", figureWidth)},
-          .filter = sql("RPT.CustID=? and RPT.EntityID between ? and ?", ARC7.CustID, GLO.ENTITY1, GLO.ENTITY2) && filter});
+          .filter =
+              sql("RPT.CustID=? and RPT.EntityID between ? and ?", ARC7.CustID, GLO.ENTITY1, GLO.ENTITY2) && filter});
 }
 
 void showSalesOrders(const char* name, const char* title, const Sql& filter) {
@@ -31,10 +32,13 @@ void showSalesOrders(const char* name, const char* title, const Sql& filter) {
           .file = VSOH,
           .columns = {column("Date", VSOH.TRDate, "@d6-"), column("No", VSOH.TRNo, "@s15"),
                       column("Line No", VSOH.LineNo, "@n-7"), column("Item ID", VSOH.ItemID, "@s30", 16),
-                      column("Description", VSOH.Description, "@s250", 25), column("Qty", VSOH.QT, "@n-21.2", figureWidth),
-                      column("Outstanding", VSOH.QTOutStanding, "@n-21.2", figureWidth), column("Unit", VSOH.UnitID, "@s5"),
-                      column("Ccy", VSOH.CurrencyID, "@s3"), column("Unit Price", VSOH.UnitPrice, "@n-21.2", figureWidth)},
-          .filter = sql("VSOH.CustID=? and VSOH.EntityID between ? and ?", ARC7.CustID, GLO.ENTITY1, GLO.ENTITY2) && filter});
+                      column("Description", VSOH.Description, "@s250", 25),
+                      column("Qty", VSOH.QT, "@n-21.2", figureWidth),
+                      column("Outstanding", VSOH.QTOutStanding, "@n-21.2", figureWidth),
+                      column("Unit", VSOH.UnitID, "@s5"), column("Ccy", VSOH.CurrencyID, "@s3"),
+                      column("Unit Price", VSOH.UnitPrice, "@n-21.2", figureWidth)},
+          .filter =
+              sql("VSOH.CustID=? and VSOH.EntityID between ? and ?", ARC7.CustID, GLO.ENTITY1, GLO.ENTITY2) && filter});
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ void FZK_INTAXINVOICENO() {
 
     QMBSQL1 types(window, "?LIST", ZKINTS);
     types.AddRelation(ZKT, sql("ZKT.TrType=ZKINTS.TrType"));
-    types.SetGlobalFilter([&] { return sql("ZKINTS.EntityID=? and ZKINTS.BranchCode=?", stored.EntityID, stored.BranchCode); });
+    types.SetGlobalFilter(
+        [&] { return sql("ZKINTS.EntityID=? and ZKINTS.BranchCode=?", stored.EntityID, stored.BranchCode); });
     types.InitUpdate({.form = [&] { editTypeOf(stored); }});
 
     window.on(Stage::Init, [&] {

@@ -5,8 +5,8 @@
 
 #include "platform/host/pick_list.h"
 
-// What the pick lists of locations are made of. Each reads INLOCATION with its INWAREHOUSE, opens on the location in the
-// buffer, and never offers a blocked location or one whose site and entity the login may not use.
+// What the pick lists of locations are made of. Each reads INLOCATION with its INWAREHOUSE, opens on the location in
+// the buffer, and never offers a blocked location or one whose site and entity the login may not use.
 namespace stock {
 
 /// Four places or two, by the quantity format of a transaction code.
@@ -14,7 +14,8 @@ Picture listQuantityPicture(int transCode);
 
 /// The warehouse lies in the user's preserved range.
 Sql inWarehouseRange();
-/// It belongs to the site of the line in INTRANSDTL, and to the header's entity or, if the user prefers, to any of theirs.
+/// It belongs to the site of the line in INTRANSDTL, and to the header's entity or, if the user prefers, to any of
+/// theirs.
 Sql ofLineSiteAndEntity();
 
 /// "Location", with id, warehouse and description.

@@ -43,20 +43,21 @@ PickList outstandingLines(std::string name, FILEMANAGER& view, OutstandingGoods&
     const Picture quantity = listQuantityPicture(TransCode::Transfer);
     const bool byItem = GLO.TRANSFERLOCBC != 0 && !INT2.ItemID.empty();
     const Sql ofItem = sql("?.ItemID=?", Sql::trusted(std::string(view.prefix())), INT2.ItemID);
-    return {.name = std::move(name),
-            .title = "Select Line No from Replenishment Order",
-            .file = view,
-            .columns = {column("Line No", lineNo, "@n-7"), column("Item ID", goods.ItemID, "@s30", 16),
-                        column("Description", goods.Description, "@s250", 25),
-                        column(outstanding + " QT", goods.QTOutStanding, quantity, 14), column("", goods.UnitID, "@s5"),
-                        column(outstanding + " Qty", goods.QtyOutStanding, quantity, 14), column("", goods.QtyUnit, "@s5")},
-            .sorts = {{"Line No", lineNo},
-                      {"Item ID", goods.ItemID},
-                      {"Description", goods.Description},
-                      {"OutStanding QT", goods.QTOutStanding},
-                      {"OutStanding Qty", goods.QtyOutStanding}},
-            .filter = filter && (byItem ? ofItem : Sql()),
-            .startsAt = lineNo};
+    return {
+        .name = std::move(name),
+        .title = "Select Line No from Replenishment Order",
+        .file = view,
+        .columns = {column("Line No", lineNo, "@n-7"), column("Item ID", goods.ItemID, "@s30", 16),
+                    column("Description", goods.Description, "@s250", 25),
+                    column(outstanding + " QT", goods.QTOutStanding, quantity, 14), column("", goods.UnitID, "@s5"),
+                    column(outstanding + " Qty", goods.QtyOutStanding, quantity, 14), column("", goods.QtyUnit, "@s5")},
+        .sorts = {{"Line No", lineNo},
+                  {"Item ID", goods.ItemID},
+                  {"Description", goods.Description},
+                  {"OutStanding QT", goods.QTOutStanding},
+                  {"OutStanding Qty", goods.QtyOutStanding}},
+        .filter = filter && (byItem ? ofItem : Sql()),
+        .startsAt = lineNo};
 }
 
 }  // namespace stock

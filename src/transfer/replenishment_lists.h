@@ -17,8 +17,9 @@ std::vector<ListColumn> orderColumns(FieldRef orderToSite, FieldRef inTransit, F
 /// Runs a list of orders under the rights that all of them share.
 void pickOrder(PickList list);
 
-/// A list of the lines that wait in a view, up to their quantities. It is narrowed to the item of the line in INTRANSDTL
-/// when that has one and the user enters items first. `outstanding` begins the headers of the two quantities.
+/// A list of the lines that wait in a view, up to their quantities. It is narrowed to the item of the line in
+/// INTRANSDTL when that has one and the user enters items first. `outstanding` begins the headers of the two
+/// quantities.
 PickList outstandingLines(std::string name, FILEMANAGER& view, OutstandingGoods& goods, int& lineNo,
                           const std::string& outstanding, const Sql& filter);
 

@@ -12,10 +12,9 @@ namespace {
 
 PickList customers(std::string& creditStatus) {
     ART.find(1);
-    const Sql ofLoginsEntities =
-        sql("exists (select 1 from DBA.ARGLGroupDtl held join DBA.LoginEntities granted"
-            " on granted.EntityID=held.EntityID where held.ID=ARG.ID and granted.LoginID=?)",
-            GLO.CURRENTLOGIN);
+    const Sql ofLoginsEntities = sql("exists (select 1 from DBA.ARGLGroupDtl held join DBA.LoginEntities granted"
+                                     " on granted.EntityID=held.EntityID where held.ID=ARG.ID and granted.LoginID=?)",
+                                     GLO.CURRENTLOGIN);
     return {.name = "SelectCustomer_Trf",
             .title = "Select Customer",
             .file = ARC7,
@@ -30,7 +29,10 @@ PickList customers(std::string& creditStatus) {
             .columns = {column("Cust ID", ARC7.CustID, "@s10"), column("Customer Name", ARC7.CustName, "@s50", 24),
                         column("Address", ARC7.Address, "@s200", 24),
                         column(ART.GroupA_Caption, ARC11.Description, "@s40", 16)},
-            .sorts = {{"ID", ARC7.CustID}, {"Name", ARC7.CustName}, {"Address", ARC7.Address}, {"GroupA", ARC11.Description}},
+            .sorts = {{"ID", ARC7.CustID},
+                      {"Name", ARC7.CustName},
+                      {"Address", ARC7.Address},
+                      {"GroupA", ARC11.Description}},
             .filter = switchedBy(configNumber("ZRV_Customer_UserLimited"), ofLoginsEntities),
             .search = INT4.CustTaxTo,
             .startsInLocator = true,

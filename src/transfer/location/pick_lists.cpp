@@ -33,14 +33,12 @@ PickList sourceLocations(const char* name) {
 }
 
 Sql itemIsOffered(int StockOnly) {
-    const Sql inStock =
-        sql("VST1.StockInHand>0 or exists (select 1 from DBA.INLocation source"
-            " where source.LocationID=? and source.AllowMinus=1)",
-            INT2.LocationID);
-    const Sql ofLoginsEntities =
-        sql("exists (select 1 from DBA.INGLGroupDtl held join DBA.LoginEntities granted"
-            " on granted.EntityID=held.EntityID where held.ID=ING.ID and granted.LoginID=?)",
-            GLO.CURRENTLOGIN);
+    const Sql inStock = sql("VST1.StockInHand>0 or exists (select 1 from DBA.INLocation source"
+                            " where source.LocationID=? and source.AllowMinus=1)",
+                            INT2.LocationID);
+    const Sql ofLoginsEntities = sql("exists (select 1 from DBA.INGLGroupDtl held join DBA.LoginEntities granted"
+                                     " on granted.EntityID=held.EntityID where held.ID=ING.ID and granted.LoginID=?)",
+                                     GLO.CURRENTLOGIN);
     return sql("INI26.Blocked=0 and INI26.ItemGroupID between ? and ?", GLO.RANGE1, GLO.RANGE2) &&
            switchedBy(configNumber("ZRV_Item_UserLimited"), ofLoginsEntities) && (StockOnly == 1 ? inStock : Sql());
 }
@@ -49,24 +47,24 @@ PickList itemsAtSource(const char* name, const char* title, int StockOnly, Pictu
     const bool showsSupplier = configText("IN_ShowCustSuppItemID", "0") == "1";
     const Sql atSource =
         sql("VST1.ItemID=INI26.ItemID and VST1.LocationID=? and VST1.PeriodID=?", INT2.LocationID, GLO.CURRENTPERIOD);
-    return {.name = name,
-            .title = title,
-            .file = INI26,
-            .joins = {{ING, sql("ING.ID=INI26.GL_GroupID")}, {.file = VST1, .on = atSource, .required = true}},
-            .columns = {column("Item ID", INI26.ItemID, "@s30", 20),
-                        column("Description", INI26.Description, "@s250", 35),
-                        shownIf(showsSupplier, column("Supplier Item ID", INI26.Supp_ItemID, "@s30", 18)),
-                        shownIf(showsSupplier, column("Supplier Desc", INI26.Supp_Desc, "@s50", 22)),
-                        column("On Hand Qty", VST1.StockInHand, quantity, 14),
-                        column("Unit ID", INI26.Inventory_Unit, "@s10")},
-            .sorts = {{"Item ID", INI26.ItemID},
-                      {"Description", INI26.Description},
-                      {"On Hand Qty", VST1.StockInHand},
-                      {"Unit ID", INI26.Inventory_Unit}},
-            .filter = itemIsOffered(StockOnly),
-            .sortedBy = INI26.ItemID,
-            .search = INT2.ItemID,
-            .startsInLocator = true};
+    return {
+        .name = name,
+        .title = title,
+        .file = INI26,
+        .joins = {{ING, sql("ING.ID=INI26.GL_GroupID")}, {.file = VST1, .on = atSource, .required = true}},
+        .columns = {column("Item ID", INI26.ItemID, "@s30", 20), column("Description", INI26.Description, "@s250", 35),
+                    shownIf(showsSupplier, column("Supplier Item ID", INI26.Supp_ItemID, "@s30", 18)),
+                    shownIf(showsSupplier, column("Supplier Desc", INI26.Supp_Desc, "@s50", 22)),
+                    column("On Hand Qty", VST1.StockInHand, quantity, 14),
+                    column("Unit ID", INI26.Inventory_Unit, "@s10")},
+        .sorts = {{"Item ID", INI26.ItemID},
+                  {"Description", INI26.Description},
+                  {"On Hand Qty", VST1.StockInHand},
+                  {"Unit ID", INI26.Inventory_Unit}},
+        .filter = itemIsOffered(StockOnly),
+        .sortedBy = INI26.ItemID,
+        .search = INT2.ItemID,
+        .startsInLocator = true};
 }
 
 /// A type that is linked to both serves work orders.
@@ -126,33 +124,34 @@ void SELECTITEM_ITEMBALBC(int StockOnly) {
 void SELECTNO_OUTSTANDSO20() {
     const int orderCode = linkedOrderCode();
     const Picture quantity = listQuantityPicture(orderQuantityFormat);
-    pick({.name = "SelectNo_OutStandSO20",
-          .title = orderCode == OrderCode::Work ? "Select Work Order" : "Select Sales Order",
-          .file = VSO20,
-          .columns = {column("Manual Ref", VSO20.TrManualRef, "@s25", 12),
-                      column("Manual Ref 2", VSO20.TrManualRef2, "@s25", 12), column("Date", VSO20.TRDate, "@d6-"),
-                      column("No", VSO20.TRNo, "@s15"), column("Line No", VSO20.LineNo, "@n-14", 6),
-                      column("Item ID", VSO20.ItemID, "@s30", 16), column("Description", VSO20.Description, "@s255", 22),
-                      column("OutStanding QT", VSO20.QTOutStanding, quantity, 14), column("", VSO20.UnitID, "@s5"),
-                      column("OutStanding Qty", VSO20.QtyOutStanding, quantity, 14), column("", VSO20.QtyUnit, "@s10", 5),
-                      column("Remarks", VSO20.Remarks, "@s100", 20)},
-          .sorts = {{"Manual Ref", VSO20.TrManualRef},
-                    {"Manual Ref 2", VSO20.TrManualRef2},
-                    {"Date", VSO20.TRDate},
-                    {"No", VSO20.TRNo},
-                    {"Line No", VSO20.LineNo},
-                    {"Item ID", VSO20.ItemID},
-                    {"Description", VSO20.Description},
-                    {"Outstanding QT", VSO20.QTOutStanding},
-                    {"Outstanding Qty", VSO20.QtyOutStanding},
-                    {"Remarks", VSO20.Remarks}},
-          .filter = sql("VSO20.TransCode=? and VSO20.UseDropshipment=0 and VSO20.TRDate<=? and VSO20.EntityID=?"
-                        " and VSO20.PO_<>3",
-                        orderCode, INT4.TrDate, INT4.EntityID),
-          .sortedBy = VSO20.TRNo,
-          .startsAt = VSO20.TRNo,
-          .locatorPicture = "@s40",
-          .exit = exitButton("?CANCELBUTTON", "&Exit")});
+    pick(
+        {.name = "SelectNo_OutStandSO20",
+         .title = orderCode == OrderCode::Work ? "Select Work Order" : "Select Sales Order",
+         .file = VSO20,
+         .columns = {column("Manual Ref", VSO20.TrManualRef, "@s25", 12),
+                     column("Manual Ref 2", VSO20.TrManualRef2, "@s25", 12), column("Date", VSO20.TRDate, "@d6-"),
+                     column("No", VSO20.TRNo, "@s15"), column("Line No", VSO20.LineNo, "@n-14", 6),
+                     column("Item ID", VSO20.ItemID, "@s30", 16), column("Description", VSO20.Description, "@s255", 22),
+                     column("OutStanding QT", VSO20.QTOutStanding, quantity, 14), column("", VSO20.UnitID, "@s5"),
+                     column("OutStanding Qty", VSO20.QtyOutStanding, quantity, 14),
+                     column("", VSO20.QtyUnit, "@s10", 5), column("Remarks", VSO20.Remarks, "@s100", 20)},
+         .sorts = {{"Manual Ref", VSO20.TrManualRef},
+                   {"Manual Ref 2", VSO20.TrManualRef2},
+                   {"Date", VSO20.TRDate},
+                   {"No", VSO20.TRNo},
+                   {"Line No", VSO20.LineNo},
+                   {"Item ID", VSO20.ItemID},
+                   {"Description", VSO20.Description},
+                   {"Outstanding QT", VSO20.QTOutStanding},
+                   {"Outstanding Qty", VSO20.QtyOutStanding},
+                   {"Remarks", VSO20.Remarks}},
+         .filter = sql("VSO20.TransCode=? and VSO20.UseDropshipment=0 and VSO20.TRDate<=? and VSO20.EntityID=?"
+                       " and VSO20.PO_<>3",
+                       orderCode, INT4.TrDate, INT4.EntityID),
+         .sortedBy = VSO20.TRNo,
+         .startsAt = VSO20.TRNo,
+         .locatorPicture = "@s40",
+         .exit = exitButton("?CANCELBUTTON", "&Exit")});
 }
 
 }  // namespace stock

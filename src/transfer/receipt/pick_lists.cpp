@@ -11,10 +11,12 @@ void SELECT_ROT() {
     pickOrder({.name = "Select_ROT",
                .file = VRO2,
                .joins = {{PST2, sql("PST2.SiteID=VRO2.SiteID and PST2.Sys=VRO2.Sys")}},
-               .columns = std::vector{column("Order No", VRO2.OrderNo, "@s15"), column("Date", VRO2.TRDate, "@d6-"),
-                                      column("RO Transfer No", VRO2.ROTNo, "@s15"), column("ROT Date", VRO2.ROTDate, "@d6-")} +
-                          orderColumns(VRO2.OrderToSiteID, VRO2.IntransitLocID, VRO2.DestinationLocID),
-               .filter = sql("VRO2.ROTDate<=? and VRO2.SiteID=? and PST2.EntityID=?", INT4.TrDate, INT4.SiteID, INT4.EntityID),
+               .columns =
+                   std::vector{column("Order No", VRO2.OrderNo, "@s15"), column("Date", VRO2.TRDate, "@d6-"),
+                               column("RO Transfer No", VRO2.ROTNo, "@s15"), column("ROT Date", VRO2.ROTDate, "@d6-")} +
+                   orderColumns(VRO2.OrderToSiteID, VRO2.IntransitLocID, VRO2.DestinationLocID),
+               .filter = sql("VRO2.ROTDate<=? and VRO2.SiteID=? and PST2.EntityID=?", INT4.TrDate, INT4.SiteID,
+                             INT4.EntityID),
                .startsAt = VRO2.OrderNo});
 }
 
