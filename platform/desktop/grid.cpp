@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr int longestCode = 20;
 
 constexpr int sortMarkWidth = 8;
 constexpr int iconRole = Qt::UserRole;
+
+QSettings keptFormats() { return {QSettings::IniFormat, QSettings::UserScope, "stock-movements", "lists"}; }
 
 int rowPitch() { return lineHeight() - 2; }
 
@@ -161,6 +164,33 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     });
 }
 
+Grid::~Grid() { keepFormat(); }
+
+/// For each place, left to right: the column, and its width if the user chose one, else 0.
+void Grid::keepFormat() const {
+    const bool arranged = horizontalHeader()->sectionsMoved() || std::ranges::any_of(columns_, &Column::sizedByUser);
+    if (formatName_.isEmpty() || !arranged) return;
+    QStringList format;
+    for (int place = 0; place < columnCount(); ++place) {
+        const int index = horizontalHeader()->logicalIndex(place);
+        format << QString("%1:%2").arg(index).arg(columns_[index].sizedByUser ? columnWidth(index) : 0);
+    }
+    keptFormats().setValue(formatName_, format);
+}
+
+void Grid::recallFormat() {
+    const QStringList format = keptFormats().value(formatName_).toStringList();
+    if (format.size() != columnCount()) return;
+    for (int place = 0; place < columnCount(); ++place) {
+        const int index = format[place].section(':', 0, 0).toInt();
+        const int width = format[place].section(':', 1).toInt();
+        if (index < 0 || index >= columnCount()) continue;
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(index), place);
+        columns_[index].sizedByUser = width > 0;
+        if (width > 0) setColumnWidth(index, width);
+    }
+}
+
 void Grid::read(const Control& list, bool focused) {
     const ListPage& page = list.page;
     {
@@ -169,6 +199,10 @@ void Grid::read(const Control& list, bool focused) {
         setColumnCount(static_cast<int>(columns_.size()));
         setRowCount(static_cast<int>(page.rows.size()));
         for (int column = 0; column < columnCount(); ++column) readColumn(list, column);
+        if (formatName_.isEmpty() && !list.traits().formatName.empty()) {
+            formatName_ = toQt(list.traits().formatName);
+            recallFormat();
+        }
     }
     horizontalHeader()->setSortIndicator(page.sortColumn, page.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();

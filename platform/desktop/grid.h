@@ -25,6 +25,7 @@ public:
     };
 
     explicit Grid(QWidget* parent);
+    ~Grid() override;
 
     void read(const Control& list, bool focused);
     const Column& columnAt(int index) const { return columns_[index]; }
@@ -43,6 +44,8 @@ private:
     void readColumn(const Control& list, int index);
     void readCell(const Control& list, int row, int index);
     void fitColumns();
+    void recallFormat();
+    void keepFormat() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +55,8 @@ private:
     void wheelEvent(QWheelEvent* event) override;
 
     std::vector<Column> columns_;
+    /// Empty while the format is not kept.
+    QString formatName_;
     int wheelRest_ = 0;
     bool fitting_ = false;
 };

@@ -51,6 +51,7 @@ public:
     void alsoRead(const std::vector<FieldRef>& fields);
     void alsoReadAll(FILEMANAGER& joined);
     /// Composed when the list opens and at each Reset; when it has changed, the list starts again from the top.
+    /// A range on a key column can lure SQLite from the index of the sort order; `not (x<? or x>?)` does not.
     void SetGlobalFilter(std::function<Sql()> filter);
     /// Makes this the detail of another list. Its filter is composed with the master's highlighted row in the master's
     /// buffer, whenever that row changes; under an empty master it shows nothing.

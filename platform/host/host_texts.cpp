@@ -96,6 +96,7 @@ constexpr TextPair pairs[] = {
     {"The number cannot be negative.", "Angka tidak boleh negatif."},
     {"The number has too many decimal places.", "Angka di belakang titik terlalu banyak."},
     {"The number is too large.", "Angka terlalu besar."},
+    {"The number is too large for this field.", "Angka terlalu besar untuk isian ini."},
     {"The text is too long.", "Teks terlalu panjang."},
     {"The text has a character that cannot be stored.", "Teks memuat karakter yang tidak dapat disimpan."},
 };

@@ -8,9 +8,11 @@ namespace stock {
 namespace {
 
 WindowDefinition definitionOf(const PickList& list) {
+    Element rows = browseList(list.columns);
+    if (list.keepsFormat) rows.traits.formatName = list.name;
     return {list.title, Column{
                             searchBar(list.locatorPicture),
-                            Row{browseList(list.columns), list.details},
+                            Row{rows, list.details},
                             Buttons{selectButton(), group("", list.buttons), list.exit},
                         }};
 }

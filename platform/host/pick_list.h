@@ -44,6 +44,8 @@ struct PickList {
     /// The focus starts in the locator, not in the list.
     bool startsInLocator = false;
 
+    /// The order and widths that the user gives the columns outlast the window.
+    bool keepsFormat = false;
     Picture locatorPicture = "@s25";
     /// Beside the list: displays of the highlighted row.
     Element details;

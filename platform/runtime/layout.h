@@ -97,6 +97,8 @@ struct ControlTraits {
     bool required = false;
     bool takesPostedAccept = false;
     std::vector<ListColumn> columns;
+    /// The name under which the order and widths that the user gives a list's columns outlast the window; if any.
+    std::string formatName;
 };
 
 /// A node of a definition. The empty Element stands for nothing.

@@ -50,6 +50,7 @@ PickList briefLocations(std::string name, const Sql& filter) {
     PickList list = locations(std::move(name), "Location", filter);
     list.columns.push_back(column("Warehouse ID", INL.WarehouseID, "@s10"));
     list.sorts = {{"ID", INL.LocationID}, {"Warehouse", INL.WarehouseID}};
+    list.keepsFormat = true;
     addSortable(list, description());
     return list;
 }

@@ -14,6 +14,7 @@ void CHOOSESELECTLOCATION_DBADJ() {
 
 void SELECTLOCATION_DBADJ() {
     PickList list = briefLocations("SelectLocation_DBAdj", ofLineSiteAndEntity() && inWarehouseRange());
+    list.keepsFormat = false;
     addNetStock(list, TransCode::Debit);
     addSortable(list, column("Unit", VSOA.QtyUnit, "@s10"));
     pick(list);
