@@ -63,11 +63,13 @@ TEST_P(AccountLists, ContraAccountsFollowTheSettingsAndTheKind) {
 TEST_P(AccountLists, OpenOnTheHeadersAccountAndAnswerItsList) {
     company.run("insert into DBA.INRP_ContraAccList (ListID, COAID, Code) values ('XTRA', 5200, '5200');");
     const auto openedOn = [&](int sortColumn, int noPreset) {
-        clerk.open([=] {
-            INT4.CounterCOAID = 5200;
-            INRP.Code = "east";
-            SELECT_CONTRAACCLIST_FILTER(sortColumn, noPreset);
-        }, Request::Select);
+        clerk.open(
+            [=] {
+                INT4.CounterCOAID = 5200;
+                INRP.Code = "east";
+                SELECT_CONTRAACCLIST_FILTER(sortColumn, noPreset);
+            },
+            Request::Select);
         return clerk.text("?SORTLIST") + "|" + clerk.text("?LOCATOR") + "|" + clerk.cell("Account Code");
     };
     EXPECT_EQ(openedOn(ContraSort::Code, 0), "Account Code|east|EAST");

@@ -37,7 +37,8 @@ TEST_P(TaxSeries, IsAddedGivenTypesAndDeleted) {
     EXPECT_EQ(clerk.cell("Entity ID") + clerk.cell("Company Name") + clerk.text("?ZKT4:SITEID"), "E2O'NeilMAIN");
 
     clerk.key(Key::Enter).press("?INSERT");
-    EXPECT_THAT(clerk["?TRTYPEDESC_"].choices, ElementsAre("Inter-site receipt", "Inter-site transfer", "Location transfer"));
+    EXPECT_THAT(clerk["?TRTYPEDESC_"].choices,
+                ElementsAre("Inter-site receipt", "Inter-site transfer", "Location transfer"));
     EXPECT_EQ(clerk.press("?OK").title(), "Record will be Added");
     clerk.choose("?TRTYPEDESC_", "Location transfer").press("?OK");
     clerk.key(Key::Enter).choose("?TRTYPEDESC_", "Inter-site receipt").press("?OK");

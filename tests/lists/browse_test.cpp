@@ -40,21 +40,22 @@ std::vector<Series> someSeries() {
 }
 
 void seriesForm() {
-    WINDOWMANAGER window("Form", {"Series", Column{entry("?ENTITY", ZKT4.EntityID, "@s10"),
-                                                   entry("?BRANCH", ZKT4.BranchCode, "@s3"),
-                                                   entry("?COMPANY", ZKT4.CompanyName, "@s100"), okButton(), cancelButton()}});
+    WINDOWMANAGER window(
+        "Form", {"Series", Column{entry("?ENTITY", ZKT4.EntityID, "@s10"), entry("?BRANCH", ZKT4.BranchCode, "@s3"),
+                                  entry("?COMPANY", ZKT4.CompanyName, "@s100"), okButton(), cancelButton()}});
     window.updates({ZKT4});
     window.Run();
 }
 
 void seriesBrowse() {
-    WINDOWMANAGER window("Browse", {"Browse", Column{searchBar(),
-                                                     browseList({column("Branch", ZKT4.BranchCode, "@s3"),
-                                                                 column("Company", ZKT4.CompanyName, "@s100"),
-                                                                 column("Last", ZKT4.LastNo, "@n-14"),
-                                                                 column("Date", ZKT4.TaxRegDate, "@d6-"),
-                                                                 column("Entity", ZKE.EntityName, "@s50")}),
-                                                     Buttons{updateButtons(), selectButton(), exitButton()}}});
+    WINDOWMANAGER window(
+        "Browse",
+        {"Browse",
+         Column{searchBar(),
+                browseList({column("Branch", ZKT4.BranchCode, "@s3"), column("Company", ZKT4.CompanyName, "@s100"),
+                            column("Last", ZKT4.LastNo, "@n-14"), column("Date", ZKT4.TaxRegDate, "@d6-"),
+                            column("Entity", ZKE.EntityName, "@s50")}),
+                Buttons{updateButtons(), selectButton(), exitButton()}}});
     window["?LIST"].page.capacity = 4;
     QMBSQL1 list(window, "?LIST", ZKT4);
     list.AddRelation(ZKE, sql("ZKE.EntityID=ZKT4.EntityID"));
@@ -80,7 +81,9 @@ protected:
         return passed;
     }
     std::string branch() const { return clerk.cell("Branch"); }
-    void remove(const char* branches) { company.run("delete from DBA.ZKTaxInvoiceNo where BranchCode in (" + std::string(branches) + ");"); }
+    void remove(const char* branches) {
+        company.run("delete from DBA.ZKTaxInvoiceNo where BranchCode in (" + std::string(branches) + ");");
+    }
 
     const std::vector<Series> series = someSeries();
 };

@@ -15,8 +15,8 @@ class DropList : public WindowTest {
 protected:
     void open() {
         clerk.open([this] {
-            WINDOWMANAGER window("Drops", {"Drops", Column{drop("?TYPE", shownType, "@s40"), entry("?SET", unitSet, "@s5"),
-                                                           drop("?UNIT", unit, "@s5")}});
+            WINDOWMANAGER window("Drops", {"Drops", Column{drop("?TYPE", shownType, "@s40"),
+                                                           entry("?SET", unitSet, "@s5"), drop("?UNIT", unit, "@s5")}});
             FILEDROPCLASS types(window, "?TYPE", ZKTU, ZKT.Description);
             types.AddRelation(ZKT, sql("ZKT.TrType=ZKTU.TrType"));
             types.SetFilter("ZKT:TransCode=20 and ZKTU:LoginID = Glo:CurrentLogin",

@@ -33,8 +33,9 @@ TEST_P(CustomerList, IsLimitedByTheSettingAndGuardedByItsRights) {
 
 TEST_P(CustomerList, ShowsTheHighlightedCustomerAndRefusesNone) {
     const auto shown = [&] {
-        return clerk.text("?CREDITSTATUS") + "," + clerk.text("?ARC11:DESCRIPTION") + (clerk.visible("?IGNORE") ? ",ignore" : "") +
-               (clerk.canUse("?ADVANCE") ? ",AR" : "") + (clerk.canUse("?SALESHISTORY") ? ",SO" : "");
+        return clerk.text("?CREDITSTATUS") + "," + clerk.text("?ARC11:DESCRIPTION") +
+               (clerk.visible("?IGNORE") ? ",ignore" : "") + (clerk.canUse("?ADVANCE") ? ",AR" : "") +
+               (clerk.canUse("?SALESHISTORY") ? ",SO" : "");
     };
     clerk.onThread([] { INT4.CustTaxTo = "BUDI"; }).open(SELECTCUSTOMER_TRF, Request::Select);
     EXPECT_EQ(clerk.headers().back() + clerk.text("?STRING1"), "ChannelChannel");

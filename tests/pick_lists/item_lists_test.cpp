@@ -32,13 +32,19 @@ TEST_P(ItemLists, ATransferIsOfferedWhatItsLocationHolds) {
         const char* location;
         int stockOnly;
         const char *userLimited, *expected;
-    } cases[] = {{"MAIN-A", 1, "0", "BOLT STD"},  {"MAIN-A", 0, "0", "BOLT FIFO STD"}, {"MAIN-MINUS", 1, "0", "BOLT"},
-                 {"MAIN-A", 0, "1", "BOLT FIFO"}, {"MAIN-A", 0, "2", ""}};
+    } cases[] = {{"MAIN-A", 1, "0", "BOLT STD"},
+                 {"MAIN-A", 0, "0", "BOLT FIFO STD"},
+                 {"MAIN-MINUS", 1, "0", "BOLT"},
+                 {"MAIN-A", 0, "1", "BOLT FIFO"},
+                 {"MAIN-A", 0, "2", ""}};
     for (const auto& each : cases) {
         company.configure("ZRV_Item_UserLimited", each.userLimited);
         clerk.onThread([&] { INT2.LocationID = each.location; });
         for (void (*list)(int) : {SELECTITEM_ITEMBAL, SELECTITEM_ITEMBALBC})
-            EXPECT_EQ(offered(clerk, [&] { list(each.stockOnly); }, "Item ID"), each.expected) << &each - cases;
+            EXPECT_EQ(offered(
+                          clerk, [&] { list(each.stockOnly); }, "Item ID"),
+                      each.expected)
+                << &each - cases;
     }
 }
 
@@ -61,13 +67,15 @@ TEST_P(ItemLists, AnAdjustmentLineGetsTheListThatSuitsIt) {
         insert into DBA.ZKProjects (ProjectID, ProjectItemsOnly) values ('ONLY', 1), ('ANY', 0);
         insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('ONLY', 'FIFO');)");
     const auto opened = [&](const char* lineKind, const char* project, int transCode) {
-        clerk.open([=] {
-            GLO.DBADJBC = 2;
-            INT2.LineItemKind = lineKind;
-            INT4.ProjectID = project;
-            INT4.TransCode = transCode;
-            IN_CHOOSE_ITEM3();
-        }, Request::Select);
+        clerk.open(
+            [=] {
+                GLO.DBADJBC = 2;
+                INT2.LineItemKind = lineKind;
+                INT4.ProjectID = project;
+                INT4.TransCode = transCode;
+                IN_CHOOSE_ITEM3();
+            },
+            Request::Select);
         const std::string first = clerk.headers().front() + " " + clerk.column("Item ID").front();
         clerk.key(Key::Esc);
         return first;

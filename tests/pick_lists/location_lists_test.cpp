@@ -42,7 +42,8 @@ protected:
 
     void prefer(const char* key, const char* value) {
         company.run(sql("insert into DBA.ZKPreserved (App, LoginID, Section, KeyName, KeyValue)"
-                        " values ('IN', 'SUPER', 'Preserved', ?, ?)", key, value));
+                        " values ('IN', 'SUPER', 'Preserved', ?, ?)",
+                        key, value));
     }
     std::string locations(std::function<void()> list) { return offered(user, std::move(list), "Location ID"); }
     /// Every cell of PLAIN's row under its header.

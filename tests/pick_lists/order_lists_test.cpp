@@ -72,7 +72,9 @@ TEST_P(OrderLists, ATransferIsOfferedTheOrdersThatItsTypeServes) {
 
 TEST_P(OrderLists, OrdersAndShipmentsUpToTheDocumentsDate) {
     EXPECT_EQ(offered(clerk, SELECT_RO, "Order No"), "RO RO-E1");
-    picked(clerk, SELECT_RO, "RO-E1").onThread([] { EXPECT_EQ(VSOB.TRNo + " " + PST2.TrManualRef, "RO-E1 for RO-E1"); });
+    picked(clerk, SELECT_RO, "RO-E1").onThread([] {
+        EXPECT_EQ(VSOB.TRNo + " " + PST2.TrManualRef, "RO-E1 for RO-E1");
+    });
 
     workOn("EAST", "E2");
     EXPECT_EQ(offered(clerk, SELECT_ROT, "RO Transfer No"), "IT1 IT2");
@@ -88,7 +90,9 @@ TEST_P(OrderLists, LinesNarrowToTheItemWhenItIsEnteredFirst) {
     clerk.onThread([] { GLO.TRANSFERLOCBC = 1; });
     EXPECT_EQ(offered(clerk, SELECTLINE_OUTSTANDRO, "Item ID"), "FIFO");
     EXPECT_EQ(offered(clerk, SELECTLINE_OUTSTANDROT, "Item ID"), "FIFO");
-    picked(clerk, SELECTLINE_OUTSTANDROT, "FIFO").onThread([] { EXPECT_TRUE(VROT.ROLineNo == 2 && VROT.ROTLineNo == 3); });
+    picked(clerk, SELECTLINE_OUTSTANDROT, "FIFO").onThread([] {
+        EXPECT_TRUE(VROT.ROLineNo == 2 && VROT.ROTLineNo == 3);
+    });
 }
 
 TEST_P(OrderLists, ShareOneSetOfRights) {
