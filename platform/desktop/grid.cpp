@@ -41,6 +41,13 @@ int startingCharacters(const ListColumn& column) {
     return picture.width() == 0 || picture.width() > longestCode ? longText : std::min(picture.width(), shortText);
 }
 
+Span spanOf(const Grid::Column& column, bool mustCut) {
+    if (!column.icon.isNull()) return Span::fixed(column.least);
+    if (!mustCut) return {column.needed(), column.wanted(), column.stretches ? Claim::Text : Claim::Blank};
+    const int shortest = std::clamp(widthFor(longFigure), column.least, column.needed());
+    return {column.stretches ? shortest : column.needed(), column.needed()};
+}
+
 void paintText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, const QString& text) {
     const int padding = alignment.testFlag(Qt::AlignHCenter) ? 0 : textPadding;
     const QRect room = cell.adjusted(padding, 0, -padding, 0);
@@ -229,17 +236,15 @@ void Grid::readColumn(const Control& list, int index) {
     column.group = toQt(translated(defined.group));
 
     if (column.icon.isNull()) {
-        const int characters = startingCharacters(defined);
         const int pictureWidth = defined.picture.width();
         column.alignment = alignmentOf(defined.picture);
         column.stretches =
             defined.picture.kind() == Picture::Kind::Text && (pictureWidth == 0 || pictureWidth > longestCode);
-        column.least = std::max({column.least, widthFor(title) + sortMarkWidth,
-                                 widthFor(column.stretches ? std::min(characters, longFigure) : characters)});
-        column.wanted = std::max({column.wanted, column.least, widthFor(characters)});
+        column.least = widthFor(title) + sortMarkWidth;
+        column.usual = widthFor(startingCharacters(defined));
     } else {
         column.alignment = Qt::AlignCenter;
-        column.least = column.wanted = std::max(widthFor(title), smallIconSize + 2 * textPadding);
+        column.least = std::max(widthFor(title), smallIconSize + 2 * textPadding);
     }
     for (int row = 0; row < rowCount(); ++row) readCell(list, row, index);
 }
@@ -254,40 +259,34 @@ void Grid::readCell(const Control& list, int row, int index) {
     cell.setText(text);
     const int width = widthFor(text);
     cell.setToolTip(width > column.least && column.stretches ? plainTip(text) : QString());
-    column.wanted = std::max(column.wanted, std::min(width, widthFor(longestText)));
-    if (!column.stretches) column.least = column.wanted;
+    column.filled = std::max(column.filled, std::min(width, widthFor(longestText)));
 }
 
-/// Descriptions take the spare width and give way when there is too little, each in proportion to what it wants.
+/// When room is short, empty space goes first and the ends of descriptions next; after that the list scrolls sideways.
 void Grid::fitColumns() {
-    const QScopedValueRollback fitting(fitting_, true);
     std::vector<int> fitted;
-    int spare = viewport()->width();
+    int room = viewport()->width();
+    int needed = 0;
     for (int index = 0; index < columnCount(); ++index) {
         if (isColumnHidden(index)) continue;
-        spare -= columns_[index].sizedByUser ? columnWidth(index) : columns_[index].wanted;
-        if (!columns_[index].sizedByUser) fitted.push_back(index);
+        if (columns_[index].sizedByUser) {
+            room -= columnWidth(index);
+        } else {
+            fitted.push_back(index);
+            needed += columns_[index].needed();
+        }
     }
-    const bool anyStretches = std::ranges::any_of(fitted, [&](int index) { return columns_[index].stretches; });
-    const auto weightOf = [&, tight = spare < 0](const Column& column) {
-        if (tight) return column.wanted - column.least;
-        return column.stretches || (!anyStretches && column.icon.isNull()) ? column.wanted : 0;
-    };
-    int weights = 0;
-    for (const int index : fitted) weights += weightOf(columns_[index]);
-    for (const int index : fitted) {
-        const Column& column = columns_[index];
-        const int part = weights == 0 ? 0 : spare * weightOf(column) / weights;
-        setColumnWidth(index, std::max(column.wanted + part, column.least));
-        spare -= part;
-        weights -= weightOf(column);
-    }
+    std::vector<Span> spans;
+    for (const int index : fitted) spans.push_back(spanOf(columns_[index], needed > room));
+    const std::vector<int> widths = share(spans, room);
+    const QScopedValueRollback fitting(fitting_, true);
+    for (std::size_t at = 0; at < fitted.size(); ++at) setColumnWidth(fitted[at], widths[at]);
 }
 
 int Grid::wantedWidth() const {
     int width = 2 * frameWidth();
     for (int index = 0; index < columnCount(); ++index)
-        if (!isColumnHidden(index)) width += columns_[index].wanted;
+        if (!isColumnHidden(index)) width += columns_[index].wanted();
     return width;
 }
 

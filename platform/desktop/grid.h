@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -17,11 +18,18 @@ public:
         QString group;
         QIcon icon;
         Qt::Alignment alignment;
-        /// A text column can be cut down to `least`; a figure never is. Both grow with what the column has shown.
+        /// What the header needs.
         int least = 0;
-        int wanted = 0;
+        /// What the picture suggests.
+        int usual = 0;
+        /// What the widest cell so far has needed.
+        int filled = 0;
+        /// A description takes spare room and may be cut; codes and figures never are.
         bool stretches = false;
         bool sizedByUser = false;
+
+        int needed() const { return std::max(least, filled); }
+        int wanted() const { return std::max(needed(), usual); }
     };
 
     explicit Grid(QWidget* parent);

@@ -1,10 +1,12 @@
 // Boxes and sheets: a frame that lies beneath the widgets of its content.
+#include <QLabel>
 #include <QPainter>
 #include <QTabBar>
 #include <algorithm>
 
 #include "platform/desktop/control_view.h"
 #include "platform/desktop/look.h"
+#include "platform/runtime/language.h"
 
 namespace stock::desktop {
 namespace {
@@ -64,8 +66,10 @@ private:
 class SheetView : public ViewOf<QTabBar> {
 public:
     SheetView(Control& control, ControlPane& pane, const Content& content)
-        : ViewOf(control, pane), frame_(new Frame(&pane)), tabs_(content()) {
+        : ViewOf(control, pane), frame_(new Frame(&pane)), caption_(new QLabel(&pane)), tabs_(content()) {
         frame_->stackUnder(&shown());
+        caption_->setTextFormat(Qt::PlainText);
+        caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         shown().setDrawBase(false);
         shown().setExpanding(false);
         shown().setUsesScrollButtons(false);
@@ -76,6 +80,7 @@ public:
 
 private:
     void read(const Control& control) override {
+        caption_->setText(toQt(translated(control.caption())));
         front_ = -1;
         offered_ = 0;
         captioned_ = false;
@@ -108,12 +113,15 @@ private:
             inner = {inner.width | needs.width, inner.height | needs.height};
         }
         inner.height.claim = std::clamp(inner.height.claim, Claim::Blank, Claim::Text);
-        return {(inner.width + 2 * inset) | Span::fixed(barSize().width()),
+        return {(inner.width + 2 * inset) | Span::fixed(barSize().width() + caption_->sizeHint().width() + inset),
                 inner.height + (2 * inset + barSize().height() - 1)};
     }
 
     void place(const QRect& room, Places& places) const override {
         if (captioned_) places[&widget()] = {room.topLeft(), barSize()};
+        if (captioned_ && !caption_->text().isEmpty())
+            places[caption_] = {room.topLeft() + QPoint(barSize().width(), 0),
+                                QSize(room.width() - barSize().width(), barSize().height())};
         const QRect page = room.adjusted(0, barSize().height() - 1, 0, 0);
         places[frame_] = page;
         tabs_[front_]->place(page.adjusted(inset, inset, -inset, -inset), places);
@@ -128,6 +136,8 @@ private:
     }
 
     Frame* frame_;
+    /// The sheet's own, to the right of its tabs.
+    QLabel* caption_;
     Pieces tabs_;
     int front_ = -1;
     int offered_ = 0;

@@ -17,26 +17,6 @@ Span total(const std::vector<Span>& spans) {
     return sum;
 }
 
-/// Spare room goes in equal shares to the highest claims; a shortage is borne by what each can give up.
-std::vector<int> share(const std::vector<Span>& spans, int room) {
-    const Span sum = total(spans);
-    const bool tight = room < sum.wanted;
-    const auto weightOf = [&](const Span& span) {
-        return tight ? span.wanted - span.least : int{span.claim == sum.claim && span.claim != Claim::None};
-    };
-    int weights = 0;
-    for (const Span& span : spans) weights += weightOf(span);
-    int difference = std::max(room, sum.least) - sum.wanted;
-    std::vector<int> sizes;
-    for (const Span& span : spans) {
-        const int part = weights == 0 ? 0 : difference * weightOf(span) / weights;
-        sizes.push_back(span.wanted + part);
-        difference -= part;
-        weights -= weightOf(span);
-    }
-    return sizes;
-}
-
 class Blank : public Piece {
     bool present() const override { return false; }
     Extent extent() const override { return {}; }
@@ -189,6 +169,25 @@ private:
 
 Span Span::operator|(const Span& other) const {
     return {std::max(least, other.least), std::max(wanted, other.wanted), std::max(claim, other.claim)};
+}
+
+std::vector<int> share(const std::vector<Span>& spans, int room) {
+    const Span sum = total(spans);
+    const bool tight = room < sum.wanted;
+    const auto weightOf = [&](const Span& span) {
+        return tight ? span.wanted - span.least : int{span.claim == sum.claim && span.claim != Claim::None};
+    };
+    int weights = 0;
+    for (const Span& span : spans) weights += weightOf(span);
+    int difference = std::max(room, sum.least) - sum.wanted;
+    std::vector<int> sizes;
+    for (const Span& span : spans) {
+        const int part = weights == 0 ? 0 : difference * weightOf(span) / weights;
+        sizes.push_back(span.wanted + part);
+        difference -= part;
+        weights -= weightOf(span);
+    }
+    return sizes;
 }
 
 std::unique_ptr<Piece> arrange(ControlKind kind, Pieces pieces) {

@@ -27,6 +27,10 @@ struct Span {
     Span operator|(const Span& other) const;
 };
 
+/// The size of each span in so much room. Spare room goes in equal shares to the highest claims; a shortage is borne by
+/// what each can give up.
+std::vector<int> share(const std::vector<Span>& spans, int room);
+
 struct Extent {
     Span width;
     Span height;

@@ -163,6 +163,7 @@ private:
     }
 
     void read(const Control& control) override {
+        if (!focused()) sought_.clear();
         QStringList choices;
         for (const std::string& choice : control.choices) choices << toQt(translated(choice));
         if (choices != choices_) {
@@ -181,6 +182,11 @@ private:
     Extent extent() const override { return oneLine(width_ + smallIconSize); }
 
     bool takeKey(const KeyStroke& stroke, Key meaning) override {
+        if (continuesSearch(stroke)) {
+            search(stroke.text);
+            return true;
+        }
+        sought_.clear();
         using enum Key;
         const auto own = {None, Up, Down, PageUp, PageDown, Home, End};
         if (std::find(own.begin(), own.end(), meaning) == own.end()) return false;
@@ -188,7 +194,29 @@ private:
         return true;
     }
 
+    /// A blank opens the list, unless it stands inside a name that is being typed.
+    bool continuesSearch(const KeyStroke& stroke) const {
+        return !stroke.text.isEmpty() && stroke.text[0].isPrint() && (stroke.text != " " || !sought_.isEmpty());
+    }
+
+    /// Goes to the choice that begins with all that was typed or, failing that, to the next with the last letter. Qt's
+    /// own search goes by the clock, which keys typed ahead do not.
+    void search(const QString& letter) {
+        const int current = shown().currentIndex();
+        int row = sought_.isEmpty() ? -1 : firstBeginning(sought_ += letter, std::max(current, 0));
+        if (row < 0) row = firstBeginning(sought_ = letter, current + 1);
+        if (row >= 0 && row != current) pane_.send(input(Input::Kind::Choose, row));
+    }
+
+    int firstBeginning(const QString& text, int from) const {
+        const int count = shown().count();
+        for (int row = from; row < from + count; ++row)
+            if (choices_[row % count].startsWith(text, Qt::CaseInsensitive)) return row % count;
+        return -1;
+    }
+
     QStringList choices_;
+    QString sought_;
     Span width_;
 };
 
