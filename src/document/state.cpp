@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view moduleCode = "IN";
 
 bool storedHeaderHas(const Sql& state) {
-    return orRefuse(
-        db().exists(sql("select 1 from DBA.INTransHdr where SiteID=? and Sys=? and ?", INT4.SiteID, INT4.Sys, state)));
+    return orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where ? and ?", ofDocument(), state)));
 }
 
 Message worded(std::string_view wording, std::string_view state) {
@@ -21,6 +20,8 @@ Message worded(std::string_view wording, std::string_view state) {
 }
 
 }  // namespace
+
+Sql ofDocument() { return sql("SiteID=? and Sys=?", INT4.SiteID, INT4.Sys); }
 
 bool isApproved() { return INT4.Approved == 1; }
 bool isPosted() { return INT4.Posted == 1; }

@@ -2,11 +2,15 @@
 
 #include <string_view>
 
+#include "platform/database/sql.h"
 #include "platform/runtime/message.h"
 
 // What state the document in the header buffer is in. Each rule puts its own lock together from these: no one test
 // fits all. A question to the database that fails abandons the event.
 namespace stock {
+
+/// The condition for its own row, or for the rows that hang on it.
+Sql ofDocument();
 
 // As the buffer has it.
 bool isApproved();

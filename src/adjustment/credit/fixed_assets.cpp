@@ -1,0 +1,34 @@
+#include "src/adjustment/credit/fixed_assets.h"
+
+#include "platform/records/documents.h"
+#include "src/document/state.h"
+
+namespace stock {
+namespace {
+
+bool hasAddition(const Sql& condition) {
+    const Sql madeFromLines =
+        sql("Transcode=1 and TRNo in (select FA_No from DBA.INTransDtl where ? and FA_No<>'')", ofDocument());
+    return orRefuse(db().exists(sql("select 1 from DBA.FA_Trans where ?", madeFromLines && condition)));
+}
+
+}  // namespace
+
+Refusal needsValidFixedAssetType() {
+    if (orRefuse(db().scalar<int>(sql("select DBA.FA_ValidityTRType(?, ?)", INT4.SiteID, INT4.Sys))) == 0)
+        return warning("Access denied !|Fixed Asset Type for Entity " + INT4.EntityID + " is not valid.");
+    return none;
+}
+
+Refusal needsFixedAssetsReleased() {
+    if (isApproved() && hasAddition(sql("Approved=1")))
+        return stop("Cannot unapprove! Fixed Asset transaction has been approved.");
+    if (hasAddition({}) &&
+        !confirm(
+            "Are you sure you want to unapprove this transaction?|It has some Fixed Asset transactions and they will be void as the result.",
+            "Warning"))
+        return silently();
+    return none;
+}
+
+}  // namespace stock

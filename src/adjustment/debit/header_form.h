@@ -1,0 +1,9 @@
+#pragma once
+
+namespace stock {
+
+/// The header form of a debit adjustment.
+/// Unless the request is to insert, the document stands in INT4. `ViewOnly` 1 makes a change read-only.
+void FADJUSTDB2(int ViewOnly);
+
+}  // namespace stock
