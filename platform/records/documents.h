@@ -157,10 +157,11 @@ struct INTRANSDTL {
     // The ledger's own.
     Decimal4 COGS1;  ///< The value that the line moves, in each home currency.
     Decimal4 COGS2;
-    Decimal4 StockValue1;  ///< How much of that reached or left the stock; the rest is a variance.
+    Decimal4 StockValue1;  ///< What the stock gained by it, or lost if negative; the rest is a variance.
     Decimal4 StockValue2;
     Decimal4 IssuedBefore;  ///< What the location had issued when the line brought its stock in.
 
+    bool operator==(const INTRANSDTL&) const = default;
     bool isLocked() const { return TrailerType == 9; }
     /// The number of a transfer line's companion, which holds the arriving lots.
     int companionNo() const { return LineNo + 1; }

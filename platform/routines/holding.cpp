@@ -1,0 +1,169 @@
+#include "platform/routines/holding.h"
+
+#include <algorithm>
+
+#include "platform/routines/rows.h"
+
+namespace stock {
+namespace {
+
+Decimal least(const Decimal& a, const Decimal& b) { return std::min(a, b); }
+Decimal atLeastZero(const Decimal& number) { return std::max(number, Decimal()); }
+Money atLeastZero(const Money& value) { return {atLeastZero(value.first), atLeastZero(value.second)}; }
+
+}  // namespace
+
+Result<Holding> Holding::lock(const INITEM& item, const std::string& location, Date date, int period) {
+    // One statement makes the row if need be, waits for it and reads it.
+    TRY_VALUE(rows,
+              (db().rows<Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, int, int>(
+                  sql("insert into DBA.INHolding (ItemID, LocationID) values (?, ?) "
+                      "on conflict (ItemID, LocationID) do update set FirstPeriod=INHolding.FirstPeriod "
+                      "returning Qty, Value1, Value2, LastQty, LastValue1, LastValue2, Issued, LastLayer, FirstPeriod",
+                      item.ItemID, location))));
+    INHOLDING row{item.ItemID, location};
+    std::tie(row.Qty, row.Value1, row.Value2, row.LastQty, row.LastValue1, row.LastValue2, row.Issued, row.LastLayer,
+             row.FirstPeriod) = rows.at(0);
+    return Holding(item, std::move(row), date, period);
+}
+
+Holding::Holding(const INITEM& item, INHOLDING stored, Date date, int period)
+    : stored_(std::move(stored)),
+      held_{stored_.Qty, {stored_.Value1, stored_.Value2}},
+      lastCost_{stored_.LastQty, {stored_.LastValue1, stored_.LastValue2}},
+      issued_(stored_.Issued),
+      lastLayer_(stored_.LastLayer),
+      date_(date),
+      period_(period) {
+    if (item.hasLayers()) layers_.emplace(stored_.ItemID, stored_.LocationID, sameText(item.ValueMtd, "LIFO"));
+}
+
+Result<Money> Holding::costOf(const Decimal& quantity) const {
+    if (held_.qty > 0) return held_.worth(quantity);
+    if (lastCost_.qty > 0) return lastCost_.worth(quantity);
+    // The location never had the item; its cost elsewhere is a better guess than nothing.
+    TRY_VALUE(sums, (db().rows<Decimal, Decimal, Decimal>(
+                        sql("select sum(LastQty), sum(LastValue1), sum(LastValue2) from DBA.INHolding where ItemID=?",
+                            stored_.ItemID))));
+    const auto& [qty, first, second] = sums.at(0);
+    return Parcel{qty, {first, second}}.worth(quantity);
+}
+
+Result<Parcels> Holding::issue(const Decimal& quantity) {
+    Parcels parcels;
+    if (layers_) {
+        TRY_VALUE(drawn, layers_->draw(least(quantity, onHand())));
+        parcels = std::move(drawn);
+        held_ -= totalOf(parcels);
+        if (!parcels.empty()) lastCost_ = parcels.back();
+    }
+    if (const Decimal rest = quantity - totalOf(parcels).qty; rest > 0) {
+        TRY_VALUE(cost, costOf(rest));
+        if (held_.qty > 0) lastCost_ = held_;
+        parcels.push_back({rest, cost});
+        held_ -= parcels.back();
+    }
+    issued_ += quantity;
+    settle();
+    return parcels;
+}
+
+Status Holding::giveBack(const Parcels& parcels) {
+    // Last to first: a shortfall is made good before the layers are filled again.
+    for (auto returned = parcels.rbegin(); returned != parcels.rend(); ++returned) {
+        Parcel parcel = *returned;
+        issued_ -= parcel.qty;
+        coverShortfall(parcel);
+        if (parcel.qty.isZero()) continue;
+        held_ += parcel;
+        if (!layers_) continue;
+        giveLayer(parcel);
+        TRY(layers_->add(parcel, date_));
+    }
+    settle();
+    return {};
+}
+
+Result<Decimal> Holding::receive(Parcels& parcels, Withdrawal replaced) {
+    Decimal gone;
+    for (std::size_t index = 0; index < parcels.size(); ++index) {
+        Parcel& parcel = parcels[index];
+        parcel = {parcel.qty, atLeastZero(parcel.value),
+                  index < replaced.layers.size() ? replaced.layers[index].layer : 0, period_};
+        if (layers_) giveLayer(parcel);
+
+        Parcel arriving = parcel;
+        const Decimal drawn = arriving.splitOff(least(replaced.drawn, arriving.qty)).qty;
+        replaced.drawn -= drawn;
+        gone += drawn + coverShortfall(arriving);
+        held_ += arriving;
+        if (layers_) TRY(layers_->add(arriving, date_));
+        lastCost_ = parcel;
+    }
+    if (replaced.drawn > 0) TRY(issue(replaced.drawn));
+    settle();
+    return issued_ - gone;
+}
+
+Result<Withdrawal> Holding::withdraw(Parcels parcels, const Decimal& mark) {
+    const Parcel received = totalOf(parcels);
+    Parcel left;
+    if (layers_) {
+        for (const Parcel& parcel : parcels) {
+            TRY_VALUE(taken, layers_->withdraw(parcel));
+            left += taken;
+        }
+    } else {
+        // An average keeps no trace of its receipts: whatever was issued since this one may have been part of it.
+        left.qty = least(atLeastZero(received.qty - atLeastZero(issued_ - mark)), onHand());
+        left.value = received.worth(left.qty);
+    }
+    held_ -= left;
+    settle();
+    return Withdrawal{received.qty - left.qty, std::move(parcels)};
+}
+
+Status Holding::revalue(const Money& change) {
+    if (change.isZero()) return {};
+    const Parcel before = held_;
+    held_.value += change;
+    settle();
+    return layers_ ? layers_->revalue(before, held_.value) : Status();
+}
+
+Status Holding::store() {
+    const bool opensPeriods = stored_.FirstPeriod == 0 || period_ < stored_.FirstPeriod;
+    if (opensPeriods) {
+        TRY(db().execute(sql("insert into DBA.INItemBalance (ItemID, LocationID, PeriodID) "
+                             "select h.ItemID, h.LocationID, p.PeriodID from DBA.INHolding h, DBA.ZKPeriod p "
+                             "where h.ItemID=? and h.LocationID=? and p.PeriodID>=? on conflict do nothing",
+                             stored_.ItemID, stored_.LocationID, period_)));
+    }
+    const Parcel& last = held_.qty > 0 ? held_ : lastCost_;
+    return updateRecord(stored_, {stored_.ItemID, stored_.LocationID, held_.qty, held_.value.first, held_.value.second,
+                                  last.qty, last.value.first, last.value.second, issued_, lastLayer_,
+                                  opensPeriods ? period_ : stored_.FirstPeriod});
+}
+
+Decimal Holding::onHand() const { return atLeastZero(held_.qty); }
+
+/// Uses the parcel up against stock below zero, which goes at the cost at which it was issued.
+Decimal Holding::coverShortfall(Parcel& parcel) {
+    const Decimal covered = least(parcel.qty, atLeastZero(-held_.qty));
+    held_.splitOff(-covered);
+    parcel.splitOff(covered);
+    return covered;
+}
+
+void Holding::giveLayer(Parcel& parcel) {
+    if (parcel.layer != 0) return;
+    parcel.layer = ++lastLayer_;
+    parcel.layerPeriod = period_;
+}
+
+void Holding::settle() {
+    if (held_.qty.isZero()) held_.value = {};
+    held_.value = held_.qty > 0 ? atLeastZero(held_.value) : -atLeastZero(-held_.value);
+}
+
+}  // namespace stock

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/records/documents.h"
+
+// Stock goes to the account of the item's ledger group in the entity of the location, variances to that group's
+// variance account, and an adjustment's total to its contra account. Goods in transit stay with the entity that
+// shipped them. The document entity's system-error account stands in for any account that is not set up.
+namespace stock {
+
+/// Writes the balanced journal of a locked document.
+Status writeJournal(const INTRANSHDR& document);
+/// Whether the general ledger has taken the document's journal.
+Result<bool> isJournalPosted(const INTRANSHDR& document);
+/// Removes the journal, unless the general ledger has taken it.
+Status removeJournal(const INTRANSHDR& document);
+
+}  // namespace stock

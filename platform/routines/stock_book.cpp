@@ -1,0 +1,108 @@
+#include "platform/routines/stock_book.h"
+
+#include <algorithm>
+
+#include "platform/routines/rows.h"
+
+namespace stock {
+namespace {
+
+Result<Place> lockPlace(const INTRANSHDR& document, const INTRANSDTL& line, const INITEM& item) {
+    TRY_VALUE(location, requireRecord<INLOCATION>(sql("LocationID=?", line.LocationID),
+                                                  "There is no location " + line.LocationID + "."));
+    TRY_VALUE(holding, Holding::lock(item, location.LocationID, stockDateOf(document), document.PeriodID));
+    return Place{item, std::move(location), std::move(holding)};
+}
+
+Status needsStock(const Place& place, const std::string& goods, const Decimal& change, const Decimal& left) {
+    if (change >= 0 || left >= 0 || place.location.allowsMinus() || place.item.isService()) return {};
+    return refused("There is not enough of " + goods + " in location " + place.location.LocationID +
+                   ".|The stock would fall to " + left.toString() + " " + place.item.Inventory_Unit + ".");
+}
+
+Status writeBalances(const Place& place, int period) {
+    if (place.quantityChange.isZero()) return {};
+    TRY_VALUE(
+        balances,
+        db().rows<Decimal>(sql(
+            "update DBA.INItemBalance set EndQty=EndQty+? where ItemID=? and LocationID=? and PeriodID>=? returning EndQty",
+            place.quantityChange, place.item.ItemID, place.location.LocationID, period)));
+    if (balances.empty()) return refused("There is no period " + std::to_string(period) + ".");
+    const auto& [lowest] = *std::min_element(balances.begin(), balances.end());
+    return needsStock(place, "item " + place.item.ItemID, place.quantityChange, lowest);
+}
+
+Status writeLotBalance(const Place& place, const Place::LotChange& change) {
+    const Sql ofLot =
+        sql("ItemID=? and LocationID=? and LotID=?", place.item.ItemID, place.location.LocationID, change.lotId);
+    TRY_VALUE(stored, selectRecord<INLOTBALANCE>(ofLot));
+    INLOTBALANCE balance = stored.value_or(INLOTBALANCE{place.item.ItemID, place.location.LocationID, change.lotId});
+    balance.Qty += change.qty;
+    balance.Entries += change.entries;
+    if (!change.expired.empty()) balance.Expired = change.expired;
+    TRY(needsStock(place, "lot " + balance.LotID + " of item " + place.item.ItemID, change.qty, balance.Qty));
+    if (!stored) return insertRecord(balance);
+    return balance.Entries == 0 ? deleteRecord(balance) : updateRecord(*stored, balance);
+}
+
+Status writeVariance(const INTRANSHDR& document, const Place& place, int lineNo, const Money& change) {
+    if (change.isZero()) return {};
+    const INVARIANCE blank{document.SiteID, document.Sys, lineNo, place.item.ItemID, place.location.LocationID};
+    TRY_VALUE(stored, selectRecord<INVARIANCE>(
+                          sql("? and ItemID=? and LocationID=?", ofLine(blank), blank.ItemID, blank.LocationID)));
+    INVARIANCE variance = stored.value_or(blank);
+    variance.Amount1 += change.first;
+    variance.Amount2 += change.second;
+    if (!stored) return insertRecord(variance);
+    return Money{variance.Amount1, variance.Amount2}.isZero() ? deleteRecord(variance)
+                                                              : updateRecord(*stored, variance);
+}
+
+}  // namespace
+
+Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const LineEntry> entries) {
+    std::map<Key, const INTRANSDTL*> sorted;
+    for (const LineEntry& entry : entries) {
+        if (isPlaced(entry.line)) sorted.emplace(keyOf(entry.line), &entry.line);
+        if (entry.companion && isPlaced(*entry.companion)) sorted.emplace(keyOf(*entry.companion), &*entry.companion);
+    }
+    StockBook book(document);
+    INITEM item;
+    for (const auto& [key, line] : sorted) {
+        if (!sameText(item.ItemID, line->ItemID)) {
+            TRY_VALUE(next,
+                      requireRecord<INITEM>(sql("ItemID=?", line->ItemID), "There is no item " + line->ItemID + "."));
+            item = std::move(next);
+        }
+        TRY_VALUE(place, lockPlace(document, *line, item));
+        book.places_.emplace(key, std::move(place));
+    }
+    return book;
+}
+
+Place& StockBook::placeOf(const INTRANSDTL& line) { return places_.at(keyOf(line)); }
+
+void StockBook::countLot(const INTRANSDTL& line, const INTRANSLOT& lot, int sign) {
+    if (!keepsLots(line)) return;
+    Place::LotChange& change = placeOf(line).lotChanges[upper(clipped(lot.LotID))];
+    change.lotId = lot.LotID;
+    change.qty += lot.Qty * (sign * directionOf(line));
+    change.entries += sign;
+    if (sign > 0 && directionOf(line) > 0) change.expired = lot.Expired;
+}
+
+Status StockBook::close() {
+    for (auto& [key, place] : places_) {
+        TRY(place.holding.store());
+        TRY(writeBalances(place, document_->PeriodID));
+        for (const auto& [lot, change] : place.lotChanges) TRY(writeLotBalance(place, change));
+        for (const auto& [lineNo, change] : place.variances) TRY(writeVariance(*document_, place, lineNo, change));
+    }
+    return {};
+}
+
+StockBook::Key StockBook::keyOf(const INTRANSDTL& line) {
+    return {upper(clipped(line.ItemID)), upper(clipped(line.LocationID))};
+}
+
+}  // namespace stock

@@ -1,0 +1,122 @@
+#include "platform/routines/posting.h"
+
+#include "tests/ledger/ledger_test.h"
+
+namespace stock {
+namespace {
+
+constexpr auto approved = DocumentState::Approved;
+constexpr auto posted = DocumentState::Posted;
+
+class Posting : public LedgerTest {
+protected:
+    static auto journalOf(const INTRANSHDR& document) {
+        return pairs<int, Decimal>(
+            sql("select e.COAID, e.Amount1 from DBA.GLTrDtl e join DBA.GLTrHdr j on j.SiteID=e.SiteID and j.Sys=e.Sys "
+                "where j.SourceTrNo=? order by e.COAID",
+                document.TrNo));
+    }
+    static std::string post(const INTRANSHDR& document) { return errorOf(postDocument(document.SiteID, document.Sys)); }
+    static std::string unpost(const INTRANSHDR& document) {
+        return errorOf(
+            db().execute(sql("NoResultCall DBA.IN_UnPosting(?, ?, 'SUPER       ')", document.SiteID, document.Sys)));
+    }
+    static std::string makeVoid(const INTRANSHDR& document) {
+        return errorOf(
+            db().execute(sql("NoResultCall DBA.IN_Void(?, ?, 'SUPER       ')", document.SiteID, document.Sys)));
+    }
+};
+ON_BOTH_ENGINES(Posting);
+
+TEST_P(Posting, AnAdjustmentGoesAgainstItsContraAccountAndAVarianceAgainstItsOwn) {
+    const auto debit =
+        putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 10}, {"FIFO", "MAIN-B", 1, 7}}, .state = posted});
+    EXPECT_THAT(journalOf(debit), ElementsAre(Pair(1401, 57), Pair(5100, -57)));
+    const auto credit =
+        putDocument({.type = "CR", .manual = true, .lines = {{"BOLT", "MAIN-A", 5, 6}}, .state = posted});
+    EXPECT_THAT(journalOf(credit), ElementsAre(Pair(1401, -50), Pair(5100, 30), Pair(5901, 20)));
+
+    EXPECT_EQ(unpost(debit), "");
+    EXPECT_THAT(journalOf(debit), IsEmpty());
+    EXPECT_EQ(Header(debit).Posted, 0);
+    EXPECT_EQ(stockOf("FIFO", "MAIN-B"), 1);
+}
+
+TEST_P(Posting, GoodsInTransitStayWithTheEntityThatShippedThem) {
+    putStock("BOLT", "MAIN-A", 5, 50);
+    const auto shipment =
+        putDocument({.type = "IT", .from = "MAIN-A", .to = "TRANSIT", .lines = {{"BOLT", "", 3}}, .state = posted});
+    EXPECT_THAT(journalOf(shipment), IsEmpty());
+    const auto receipt = putDocument({.type = "IR",
+                                      .from = "TRANSIT",
+                                      .to = "EAST-A",
+                                      .lines = {{.item = "BOLT",
+                                                 .qty = 3,
+                                                 .with =
+                                                     [&](INTRANSDTL& line) {
+                                                         line.ROTNo = shipment.TrNo;
+                                                         line.ROTLineNo = 1;
+                                                     }}},
+                                      .state = posted});
+    EXPECT_THAT(journalOf(receipt), ElementsAre(Pair(1401, -30), Pair(1402, 30)));
+}
+
+TEST_P(Posting, TheSystemErrorAccountStandsInForOneThatIsNotSetUp) {
+    company.run("delete from DBA.INGLGroupDtl;");
+    EXPECT_THAT(journalOf(putDocument({.lines = {{"STD", "MAIN-A", 1}}, .state = posted})),
+                ElementsAre(Pair(5100, -50), Pair(9001, 50)));
+    company.run("update DBA.ZKEntity set SystemErrorCOAID = 0;");
+    EXPECT_THAT(post(putDocument({.lines = {{"STD", "MAIN-A", 1}}, .state = approved})),
+                HasSubstr("no system error account"));
+}
+
+TEST_P(Posting, EachStepRefusesADocumentInTheWrongState) {
+    EXPECT_THAT(post(putDocument({})), HasSubstr("is not approved"));
+    EXPECT_THAT(post(putDocument({.state = posted})), HasSubstr("is posted"));
+    EXPECT_THAT(post(putDocument({.state = DocumentState::Void})), HasSubstr("is void"));
+    EXPECT_THAT(post(putDocument({.state = approved, .date = Date::today() - Date::today().day()})),
+                HasSubstr("not open"));
+    EXPECT_THAT(unpost(putDocument({.state = approved})), HasSubstr("is not posted"));
+    EXPECT_THAT(makeVoid(putDocument({.state = approved})), HasSubstr("is approved"));
+    EXPECT_THAT(makeVoid(putDocument({.state = DocumentState::Void})), HasSubstr("is void"));
+
+    const auto taken = putDocument({.state = posted});
+    company.run("update DBA.GLTrHdr set JournalPosted = 1;");
+    EXPECT_THAT(unpost(taken), HasSubstr("posted in the general ledger"));
+}
+
+TEST_P(Posting, CostCentresMustAddUpInEveryDimension) {
+    const auto onSupplies = [](INTRANSHDR& document) { document.CounterCOAID = 5200; };
+    const auto debit = putDocument({.lines = {{"STD", "MAIN-A", 2}}, .state = approved, .with = onSupplies});
+    const auto allocate = [&](int dimension, const char* centre, const Decimal& amount) {
+        company.run(sql("insert into DBA.INTRCCDtl (SiteID, Sys, CC_No, CC_ID, Amount) values (?, ?, ?, ?, ?)",
+                        debit.SiteID, debit.Sys, dimension, centre, amount));
+    };
+    allocate(1, "ADMIN", 100);
+    EXPECT_THAT(post(debit), HasSubstr("cost centers"));
+    allocate(2, "NORTH", 99.9999_d);
+    EXPECT_THAT(post(debit), HasSubstr("cost centers"));
+    allocate(2, "SOUTH", 0.0001_d);
+    EXPECT_EQ(post(debit), "");
+
+    EXPECT_EQ(post(putDocument({.type = "LT",
+                                .from = "MAIN-A",
+                                .to = "MAIN-B",
+                                .lines = {{"STD", "", 1, 9}},
+                                .state = approved,
+                                .with = onSupplies})),
+              "");
+}
+
+TEST_P(Posting, WithoutAJournalStillNeedsAnApprovedDocument) {
+    Header debit(receive("BOLT", 1, 1));
+    debit.Posted = 1;
+    EXPECT_THAT(errorOf(debit.store()), HasSubstr("is not approved"));
+    putInState(debit, approved);
+    EXPECT_TRUE(succeeded(debit.store()));
+    EXPECT_EQ(Header(debit.record()).Posted, 1);
+    EXPECT_EQ(rowsIn("GLTrHdr"), 0);
+}
+
+}  // namespace
+}  // namespace stock
