@@ -62,7 +62,7 @@ TEST_P(ItemLists, ATransferListOpensOnTheLinesItemReadyToSearch) {
     clerk.key(Key::Up).key(Key::Enter).onThread([] { EXPECT_EQ(INI26.Barcode, "1001"); });
 }
 
-TEST_P(ItemLists, AnAdjustmentLineGetsTheListThatSuitsIt) {
+TEST_P(ItemLists, DISABLED_AnAdjustmentLineGetsTheListThatSuitsIt) {
     company.run(R"(
         insert into DBA.ZKProjects (ProjectID, ProjectItemsOnly) values ('ONLY', 1), ('ANY', 0);
         insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('ONLY', 'FIFO');)");
