@@ -74,7 +74,12 @@ void work(const std::string& location, const WorkingContext& context, const std:
     if (!database) return show(fileError(database.error()));
     const ThreadConnection connection(std::move(*database));
     GLO.adopt(context);
-    call(Request::None, procedure);
+    try {
+        call(Request::None, procedure);
+    } catch (const std::exception& fault) {
+        // The other windows, and what is typed into them, outlive this one's fault.
+        show({fault.what(), "Error", MessageIcon::Stop});
+    }
 }
 
 }  // namespace

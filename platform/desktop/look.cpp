@@ -13,6 +13,10 @@ namespace stock::desktop {
 namespace {
 
 constexpr qreal cornerRadius = 3.5;
+// In degrees.
+constexpr int pointingDown = 0;
+constexpr int pointingRight = -90;
+constexpr int halfTurn = 180;
 
 bool isEnabled(const QStyleOption& option) { return option.state.testFlag(QStyle::State_Enabled); }
 
@@ -34,12 +38,13 @@ void paintField(QPainter& painter, const QStyleOption& option) {
     paintPanel(painter, option.rect, colour::paper, hasFocus(option) ? colour::accent : colour::border);
 }
 
-void paintDropArrow(QPainter& painter, const QStyleOption& option) {
-    const QPointF tip(option.rect.right() - 10, option.rect.center().y() + 3);
+void paintArrow(QPainter& painter, const QRectF& area, int direction, const QColor& ink) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(isEnabled(option) ? colour::quietInk : colour::border, 1.5));
-    painter.drawPolyline(QPolygonF{{tip + QPointF(-4, -4), tip, tip + QPointF(4, -4)}});
+    painter.setPen(QPen(ink, 1.5));
+    painter.translate(area.center());
+    painter.rotate(direction);
+    painter.drawPolyline(QPolygonF{{{-3.5, -1.75}, {0, 1.75}, {3.5, -1.75}}});
     painter.restore();
 }
 
@@ -79,12 +84,20 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        if (control == CC_ScrollBar) return paintScrollBar(*painter, *option, widget);
         if (control != CC_ComboBox) return QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (hasFocus(*option))
             paintPanel(*painter, option->rect, colour::chosenRow.lighter(107), colour::accent);
         else
             paintField(*painter, *option);
-        paintDropArrow(*painter, *option);
+        paintArrow(*painter, subControlRect(control, option, SC_ComboBoxArrow, widget), pointingDown,
+                   isEnabled(*option) ? colour::quietInk : colour::border);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& content,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, content, widget);
+        return type == CT_ItemViewItem ? size.expandedTo({0, lineHeight() - 2}) : size;
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -97,6 +110,18 @@ public:
             case SH_EtchDisabledText: return 0;
             default: return QProxyStyle::styleHint(hint, option, widget, answer);
         }
+    }
+
+private:
+    void paintScrollBar(QPainter& painter, const QStyleOptionComplex& option, const QWidget* widget) const {
+        const auto areaOf = [&](SubControl part) { return subControlRect(CC_ScrollBar, &option, part, widget); };
+        painter.fillRect(option.rect, colour::well);
+        if (!isEnabled(option)) return;
+        const QColor handle = option.state & State_MouseOver ? colour::disabledInk : colour::border;
+        paintPanel(painter, areaOf(SC_ScrollBarSlider).adjusted(3, 3, -3, -3), handle, handle);
+        const int onwards = option.state & State_Horizontal ? pointingRight : pointingDown;
+        paintArrow(painter, areaOf(SC_ScrollBarAddLine), onwards, colour::quietInk);
+        paintArrow(painter, areaOf(SC_ScrollBarSubLine), onwards + halfTurn, colour::quietInk);
     }
 };
 

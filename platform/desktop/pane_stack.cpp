@@ -20,6 +20,12 @@ constexpr auto busyCursorDelay = 300ms;
 constexpr auto longestHandOver = 250ms;
 constexpr auto retirement = 2s;
 
+/// An arrow or paging key that is held down must not move the list on long after it is let go.
+bool overruns(const QKeyEvent& press, std::size_t waitingTurns) {
+    constexpr std::size_t mostRepeatsAhead = 3;
+    return press.isAutoRepeat() && press.text().isEmpty() && waitingTurns >= mostRepeatsAhead;
+}
+
 void bringForward(QWidget& window) {
     window.raise();
     window.activateWindow();
@@ -187,7 +193,7 @@ bool PaneStack::filterInput(QWidget& window, QEvent& event) {
         case QEvent::ShortcutOverride: event.accept(); return true;
         case QEvent::KeyPress: {
             const auto& press = static_cast<QKeyEvent&>(event);
-            enqueue({.stroke = {press.key(), press.modifiers(), press.text()}});
+            if (!overruns(press, turns_.size())) enqueue({.stroke = {press.key(), press.modifiers(), press.text()}});
             return true;
         }
         case QEvent::MouseButtonPress:
