@@ -4,6 +4,7 @@
 
 #include "platform/records/transaction_types.h"
 #include "platform/routines/fixed_assets.h"
+#include "platform/routines/outstanding_rules.h"
 #include "platform/routines/rows.h"
 #include "platform/routines/stored_document.h"
 
@@ -26,6 +27,7 @@ Status followApprovers(const INTRANSHDR& stored) {
     INTRANSHDR wanted = stored;
     wanted.ApprovalBegun = given > 0;
     wanted.Approved = given > 0 && given >= needed;
+    if (stored.Approved && !wanted.Approved) TRY(needsNoReceipt(stored));
     TRY(followWithFixedAssets(stored, wanted));
     return updateRecord(stored, wanted);
 }

@@ -13,14 +13,6 @@
 namespace stock {
 namespace {
 
-/// Inserts through the table's write rules.
-template <class Record>
-Status enter(const Record& record) {
-    File<Record> file;
-    file.record() = record;
-    return file.insert();
-}
-
 Date orToday(Date date) { return date.empty() ? Date::today() : date; }
 
 Result<INTRANSHDR> documentNumbered(const std::string& number) {

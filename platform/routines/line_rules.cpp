@@ -4,6 +4,7 @@
 
 #include "platform/routines/costing.h"
 #include "platform/routines/lot_rules.h"
+#include "platform/routines/outstanding_rules.h"
 #include "platform/routines/rows.h"
 
 namespace stock {
@@ -93,6 +94,7 @@ Status writeEntry(StockBook& book, const LineEntry& stored, LineEntry& wanted, I
 
 Status replaceLine(const INTRANSHDR& document, const LineEntry& entry, Line line) {
     TRY(needsSoundMovement(document, line));
+    TRY(needsOutstanding(document, entry.line, line));
     std::array entries{entry, LineEntry{std::move(line)}};
     auto& [stored, wanted] = entries;
     if (stored.companion) wanted.companion = following(*stored.companion, wanted.line);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/routines/approval.h"
+#include "platform/routines/copying.h"
 #include "platform/routines/document_entry.h"
 #include "platform/routines/header_rules.h"
 #include "platform/routines/line_rules.h"
@@ -27,6 +28,7 @@ void install() {
     registerProcedure<voidDocument>("IN_Void");
     registerProcedure<logException>("ZKInsert_ZKExceptionLog");
     registerProcedure<logDeletion>("ZK_EditDeleteLog");
+    registerCopyRoutines();
     registerEntryRoutines();
 }
 

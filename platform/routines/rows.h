@@ -38,6 +38,14 @@ Status deleteRecord(const Record& record) {
     return deleteRow(Record::table(), &record);
 }
 
+/// Unlike the above, it inserts through the table's write rules.
+template <class Record>
+Status enter(const Record& record) {
+    File<Record> file;
+    file.record() = record;
+    return file.insert();
+}
+
 /// The stored row with what a writer changed, from `before` to `after`, in a copy that may be stale.
 template <class Record>
 Record withChanges(Record stored, const Record& before, const Record& after) {

@@ -1,0 +1,177 @@
+#include <latch>
+#include <thread>
+
+#include "platform/routines/rows.h"
+#include "tests/orders/order_test.h"
+
+namespace stock {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Outstanding : public OrderTest {
+protected:
+    void SetUp() override {
+        putStock("BOLT", "MAIN-A", 100, 1000);
+        order = putOrder({.lines = {{"BOLT", 2, "BOX"}}});
+    }
+
+    static Rows orderLines() {
+        return rowsOf<int, Decimal, Decimal>(
+            sql("select LineNo, QTOutStanding, QtyOutStanding from DBA.vRO_Outstanding order by 1"));
+    }
+    static Rows orders() { return rowsOf<std::string>(sql("select TRNo from DBA.vSO_Batch_Outstanding")); }
+    static Rows shipments() { return rowsOf<std::string>(sql("select ROTNo from DBA.vRO_Trf2Rcp order by 1")); }
+    static Rows shippedLines() {
+        return rowsOf<int, Decimal>(
+            sql("select ROTLineNo, QtyOutStanding from DBA.vROT_Outstanding order by ROTNo, 1"));
+    }
+
+    static Status unapprove(const INTRANSHDR& document) {
+        File<INTRANSHDRAPPROVAL> approver;
+        EXPECT_TRUE(approver.find(document.SiteID, document.Sys, 1));
+        approver.Approved = 0;
+        return approver.store();
+    }
+
+    static INTRANSDTL shipmentLine(const INTRANSHDR& shipment, std::string_view item, const Decimal& qty) {
+        INTRANSDTL line = *lineFor(shipment, item, "", qty, 0);
+        line.OrderNo = shipment.OrderNo;
+        line.OrderLineNo = 1;
+        return line;
+    }
+
+    /// Stores each line on a connection of its own, all at the same moment, and answers the refusals.
+    Rows race(const std::vector<INTRANSDTL>& lines) {
+        Rows errors(lines.size());
+        std::latch start(std::ssize(lines));
+        {
+            std::vector<std::jthread> users;
+            for (std::size_t user = 0; user < lines.size(); ++user)
+                users.emplace_back([&, user] {
+                    const ThreadConnection connection(company.connect());
+                    start.arrive_and_wait();
+                    errors[user] = errorOf(enter(lines[user]));
+                });
+        }
+        std::erase(errors, "");
+        return errors;
+    }
+
+    PSTRANSHDR order;
+};
+ON_BOTH_ENGINES(Outstanding);
+
+TEST_P(Outstanding, AnOrderLineIsListedUntilApprovedTransfersUseItUp) {
+    putShipment(order, "MAIN-A", {{1, 24}}, DocumentState::Void);
+    putShipment(order, "MAIN-A", {{1, 6}});
+    EXPECT_EQ(orderLines(), Rows{"1 1.5 18"});
+
+    const INTRANSHDR rest = putShipment(order, "MAIN-A", {{1, 18}}, DocumentState::Saved);
+    EXPECT_EQ(orderLines(), Rows{"1 0 0"});
+    EXPECT_EQ(orders(), Rows{"RO1"});
+
+    putInState(rest, DocumentState::Approved);
+    EXPECT_THAT(orderLines(), IsEmpty());
+    EXPECT_THAT(orders(), IsEmpty());
+    EXPECT_EQ(company.value<int>("select Fulfilled from DBA.PSTransHdr"), 1);
+
+    ASSERT_TRUE(succeeded(unapprove(rest)));
+    EXPECT_EQ(orderLines(), Rows{"1 0 0"});
+
+    putInState(rest, DocumentState::Approved);
+    company.run("update DBA.PSTransDtl set QT = 3.0, Qty = 36.0;");
+    EXPECT_EQ(orderLines(), Rows{"1 1 12"});
+}
+
+TEST_P(Outstanding, AnApprovedShipmentIsListedUntilApprovedReceiptsUseItUp) {
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 10}}, DocumentState::Saved);
+    EXPECT_THAT(shipments(), IsEmpty());
+    EXPECT_THAT(shippedLines(), IsEmpty());
+    putInState(shipment, DocumentState::Approved);
+    EXPECT_EQ(shippedLines(), Rows{"1 10"});
+
+    const INTRANSHDR receipt = putReceipt(order, shipment);
+    ASSERT_TRUE(succeeded(enter(receiptLine(receipt, "BOLT", 10))));
+    EXPECT_EQ(shippedLines(), Rows{"1 0"});
+    EXPECT_EQ(shipments(), Rows{shipment.TrNo});
+    EXPECT_EQ(rowsOf<std::string>(sql("select OrderNo from DBA.vRO_Trf2Rcp2")), Rows{"RO1"});
+    EXPECT_EQ(orderLines(), Rows{"1 1.1667 14"});
+
+    putInState(receipt, DocumentState::Approved);
+    EXPECT_THAT(shipments(), IsEmpty());
+    EXPECT_THAT(shippedLines(), IsEmpty());
+    EXPECT_EQ(company.value<int>("select sum(Received) from DBA.INTransHdr"), 1);
+    EXPECT_THAT(errorOf(unapprove(shipment)), HasSubstr("receipt " + receipt.TrNo + " takes from it"));
+
+    ASSERT_TRUE(succeeded(unapprove(receipt)));
+    putInState(receipt, DocumentState::Void);
+    EXPECT_EQ(shippedLines(), Rows{"1 10"});
+    EXPECT_TRUE(succeeded(unapprove(shipment)));
+    EXPECT_THAT(errorOf(enter(receiptLine(putReceipt(order, shipment), "BOLT", 1))), HasSubstr("quantity = 0 PCS"));
+}
+
+TEST_P(Outstanding, ASalesOrderLineGoesWhenUsedUpAndASimulationLineStays) {
+    putOrder({"SO1", OrderCode::Sales, {{"BOLT", 5, "", "MAIN-B"}, {"BOLT", 7, "", "MAIN-B"}}});
+    putOrder({"CS1", OrderCode::Simulation, {{"BOLT", 4, "", "MAIN-A"}}});
+    const auto serving = [](std::string INTRANSDTL::*link, const char* number) {
+        return [=](INTRANSDTL& line) {
+            line.*link = number;
+            line.OrderLineNo = 1;
+        };
+    };
+    putDocument({.type = "LT",
+                 .from = "MAIN-A",
+                 .to = "MAIN-B",
+                 .lines = {{.item = "BOLT", .qty = 5, .with = serving(&INTRANSDTL::OrderNo, "SO1")},
+                           {.item = "BOLT", .qty = 4, .with = serving(&INTRANSDTL::InvoiceNo, "CS1")}},
+                 .state = DocumentState::Approved});
+    EXPECT_EQ((rowsOf<int, Decimal>(sql("select LineNo, QtyOutstanding from DBA.vSO_Outstanding20"))), Rows{"2 7"});
+    EXPECT_EQ((rowsOf<int, Decimal>(sql("select LineNo, QtyOutstanding from DBA.vCS2LocTrf"))), Rows{"1 0"});
+    EXPECT_EQ(rowsOf<std::string>(sql("select TRNo from DBA.vBatchCS2LocTrf")), Rows{"CS1"});
+}
+
+TEST_P(Outstanding, ALineAndItsLotsCannotOutgrowTheirOrderLine) {
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 20}}, DocumentState::Saved);
+    File<INTRANSDTL> line;
+    ASSERT_TRUE(line.find(shipment.SiteID, shipment.Sys, 1));
+    line.QT = line.Qty = 24.0001_d;
+    EXPECT_EQ(errorOf(line.store()), "Maximum outstanding order quantity = 24 PCS");
+    line.QT = line.Qty = 24;
+    EXPECT_TRUE(succeeded(line.store()));
+
+    putStock("LOT", "MAIN-A", 10, 100);
+    line.ItemID = "LOT";
+    line.QT = line.Qty = 1;
+    EXPECT_EQ(errorOf(line.store()), "Maximum outstanding order quantity = 0 PCS");
+
+    const INTRANSHDR paint = putShipment(putOrder({.number = "RO2", .lines = {{"LOT", 5}}}), "MAIN-A",
+                                         {{1, 0, {{"L1", 3}}}}, DocumentState::Saved);
+    ASSERT_TRUE(line.find(paint.SiteID, paint.Sys, 1));
+    EXPECT_EQ(errorOf(addLotTo(line, "L2", 3, {})), "Maximum outstanding order quantity = 5 PCS");
+    EXPECT_TRUE(succeeded(addLotTo(line, "L2", 2, {})));
+    line.QT = line.Qty = 5;
+    EXPECT_TRUE(succeeded(line.store()));
+}
+
+TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAnOrderLine) {
+    std::vector<INTRANSDTL> lines;
+    for (const char* from : {"MAIN-A", "MAIN-B", "MAIN-LOT", "MAIN-LOT2", "MAIN-MINUS", "MAIN-A"}) {
+        putStock("BOLT", from, 10, 100);
+        lines.push_back(shipmentLine(putShipment(order, from, {}, DocumentState::Saved), "BOLT", 10));
+    }
+    EXPECT_EQ(race(lines), Rows(4, "Maximum outstanding order quantity = 4 PCS"));
+    EXPECT_EQ(stockOf("BOLT", "TRANSIT"), 20);
+}
+
+TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAShippedLine) {
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 5}, {1, 19}});
+    std::vector<INTRANSDTL> lines;
+    for (int user = 0; user < 6; ++user) lines.push_back(receiptLine(putReceipt(order, shipment), "BOLT", 2));
+    EXPECT_EQ(race(lines), Rows(4, "Maximum outstanding order quantity = 1 PCS"));
+    EXPECT_EQ(stockOf("BOLT", "EAST-A"), 4);
+}
+
+}  // namespace
+}  // namespace stock
