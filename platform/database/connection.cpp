@@ -167,6 +167,18 @@ Status Database::Connection::lock(std::string_view name) {
     return {};
 }
 
+Status Database::Connection::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {
+    if (!levels_.empty()) return Error{"A transaction cannot be turned into one that only reads."};
+    TRY(ready());
+    levels_.emplace_back();
+    const AtExit end{[this] {
+        driver_->endReading();
+        rollBack();
+    }};
+    TRY(driver_->beginReading(patience));
+    return work();
+}
+
 Status Database::Connection::ready() {
     if (levels_.empty()) return driver_->revive();
     if (levels_.back().failure) return *levels_.back().failure;

@@ -32,6 +32,7 @@ public:
     Status transaction(const std::function<Status()>& work);
     void onRollback(std::function<void()> undo);
     Status lock(std::string_view name);
+    Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
 
 private:

@@ -42,6 +42,9 @@ Result<Value> Database::first(const Sql& statement, Type type) {
 Status Database::transaction(const std::function<Status()>& work) { return connection_->transaction(work); }
 void Database::onRollback(std::function<void()> undo) { connection_->onRollback(std::move(undo)); }
 Status Database::lock(std::string_view name) { return connection_->lock(name); }
+Status Database::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {
+    return connection_->onlyReading(patience, work);
+}
 std::string Database::authenticatedLogin() const { return connection_->driver().login(); }
 
 Database& db() {

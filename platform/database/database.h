@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,6 +65,10 @@ public:
     void onRollback(std::function<void()> undo);
     /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case.
     Status lock(std::string_view name);
+
+    /// Runs `work`, outside any transaction, on the database as it stands at one moment and without holding up its
+    /// writers. The engine refuses every write, and gives up on a statement that takes longer than `patience`.
+    Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
 
     /// The role that the server authenticated; empty for a database file, which knows no logins.
     std::string authenticatedLogin() const;

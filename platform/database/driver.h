@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -47,6 +48,10 @@ public:
     virtual Status define(const std::string& text) { return command(text); }
 
     virtual Status begin() = 0;
+    /// Begins a transaction that cannot write, and in which no statement runs for longer than `patience`.
+    virtual Status beginReading(std::chrono::milliseconds patience) = 0;
+    /// Lifts whatever of that the rollback would not.
+    virtual void endReading() {}
     virtual Status lock(const std::string& name) = 0;
     /// Whether the last failure came of another transaction, so that trying again can succeed.
     virtual bool lostToAnother() const { return false; }
@@ -73,6 +78,7 @@ inline Error missingReference() { return {"The record refers to one that does no
 inline Error duplicateKey(const std::string& key) {
     return {"A record with this key already exists (" + key + ").", Error::Kind::Duplicate};
 }
+inline Error tookTooLong() { return {"The query takes too long."}; }
 inline Error tooFewColumns() { return {"The query answers fewer columns than are asked for."}; }
 
 }  // namespace stock

@@ -172,6 +172,11 @@ public:
 
     Status begin() override { return command("begin"); }
 
+    Status beginReading(std::chrono::milliseconds patience) override {
+        return command("begin isolation level repeatable read read only; set local statement_timeout = " +
+                       std::to_string(patience.count()));
+    }
+
     Status lock(const std::string& name) override {
         const Value arguments[] = {name};
         TRY(run("select pg_advisory_xact_lock(hashtextextended($1, 0))", arguments, {}));
@@ -224,6 +229,7 @@ private:
         if (state == "23503") return missingReference();
         if (state == "23514") return Error{"The value is refused: " + field(PG_DIAG_CONSTRAINT_NAME) + "."};
         if (state == "22003") return numberTooLarge();
+        if (state == "57014") return tookTooLong();
         if (state == "22012") return divisionByZero();
         return Error{firstLine(state.empty() ? PQerrorMessage(handle_.get()) : field(PG_DIAG_MESSAGE_PRIMARY))};
     }

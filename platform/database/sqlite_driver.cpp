@@ -143,6 +143,7 @@ public:
         TRY(prepare(statement, text));
         for (std::size_t at = 0; at < arguments.size(); ++at)
             bind(statement.get(), static_cast<int>(at + 1), arguments[at]);
+        started_ = Clock::now();
         auto outcome = step(statement.get(), wanted);
         sqlite3_reset(statement.get());
         return outcome;
@@ -162,7 +163,27 @@ public:
     Status begin() override { return command("begin immediate"); }
     Status lock(const std::string&) override { return {}; }
 
+    Status beginReading(std::chrono::milliseconds patience) override {
+        constexpr int stepsBetweenLooks = 10'000;
+        patience_ = patience;
+        started_ = Clock::now();
+        sqlite3_progress_handler(handle_.get(), stepsBetweenLooks, hasLostPatience, this);
+        return command("begin; pragma query_only = on");
+    }
+
+    void endReading() override {
+        sqlite3_progress_handler(handle_.get(), 0, nullptr, nullptr);
+        sqlite3_exec(handle_.get(), "pragma query_only = off", nullptr, nullptr, nullptr);
+    }
+
 private:
+    using Clock = std::chrono::steady_clock;
+
+    static int hasLostPatience(void* self) {
+        const auto& driver = *static_cast<SQLiteDriver*>(self);
+        return Clock::now() - driver.started_ > driver.patience_;
+    }
+
     /// SQLite has no functions written in SQL, so their selects are kept in a table and run from here.
     struct StoredFunction {
         SQLiteDriver* driver;
@@ -237,6 +258,7 @@ private:
         switch (sqlite3_extended_errcode(handle_.get())) {
             case SQLITE_CONSTRAINT_PRIMARYKEY:
             case SQLITE_CONSTRAINT_UNIQUE: return duplicateKey(subject);
+            case SQLITE_INTERRUPT: return tookTooLong();
             case SQLITE_CONSTRAINT_FOREIGNKEY: return missingReference();
             case SQLITE_CONSTRAINT_CHECK: return {"The value is refused: " + subject + "."};
             default:
@@ -249,6 +271,9 @@ private:
     Handle handle_;
     std::unordered_map<std::string, Statement> prepared_;
     std::map<std::string, StoredFunction> functions_;
+    /// Of the statement that runs.
+    Clock::time_point started_;
+    std::chrono::milliseconds patience_{};
 };
 
 Error fileProblem(std::string_view action, const std::string& path, const std::string& reason) {

@@ -21,9 +21,9 @@ public:
     [[nodiscard]] bool load(std::string_view fileName);
 
     // Names ignore case. A parameter that the report file does not declare is passed over.
-    void setText(std::string_view name, std::string text);
-    void setDate(std::string_view name, Date date);
-    void setNumber(std::string_view name, double number);
+    void setText(std::string_view name, std::string text) { set(name, std::move(text)); }
+    void setDate(std::string_view name, Date date) { set(name, date); }
+    void setNumber(std::string_view name, double number) { set(name, number); }
 
     /// Shows the loaded report and returns when the user closes it. With permission 0 it can only be looked at;
     /// otherwise it can be printed or saved as well, and if it was, a document of module "IN" is marked as printed.
@@ -32,6 +32,8 @@ public:
                            int permission);
 
 private:
+    void set(std::string_view name, const Value& value);
+
     struct Loaded;
     std::unique_ptr<Loaded> loaded_;
 };
