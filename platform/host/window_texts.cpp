@@ -154,6 +154,7 @@ constexpr TextPair pairs[] = {
     {"Tax ID", "NPWP"},
     {"Tax ID:", "NPWP:"},
     {"Tax Invoice Date:", "Tanggal Faktur Pajak:"},
+    {"Tax Invoice Site. ", "Faktur Pajak Site "},
     {"Tax Invoice No.", "No Faktur Pajak"},
     {"Tax Reg Date", "Tanggal Pengukuhan"},
     {"Tax Reg Date:", "Tanggal Pengukuhan:"},

@@ -6,6 +6,7 @@
 #include "platform/records/setup.h"
 #include "platform/records/tax_series.h"
 #include "platform/records/transaction_types.h"
+#include "platform/runtime/language.h"
 #include "platform/runtime/text.h"
 #include "src/document/window_rights.h"
 #include "src/windows/tax_series.h"
@@ -90,7 +91,7 @@ void FZK_INTAXINVOICENO() {
 
     window.on(Stage::Init, [&] {
         ZKT4.SiteID = GLO.CURRENTSITEID;
-        window["?CURRENTTAB"].setCaption("Tax Invoice Site. " + GLO.CURRENTSITEID);
+        window["?CURRENTTAB"].setCaption(translated("Tax Invoice Site. ") + GLO.CURRENTSITEID);
         window["?TAB:2"].setVisible(!isNew);
     });
     if (!isNew) window.on(Stage::AcceptAll, [&] { return needsItsTypesFree(stored); });

@@ -26,13 +26,12 @@ constexpr int mostTabStops = 100;
 void startQt() {
     if (qApp) return;
     QTemporaryFile screens;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
-        screens.write(R"({"screens": [{"name": "laptop", "width": 1366, "height": 768, "logicalDpi": 96}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-        // The unseen screen complains of every request that only a window manager could honour.
-        qputenv("QT_LOGGING_RULES", "default.warning=false");
-    }
+    if (!screens.open()) throw std::runtime_error("No temporary file can be made.");
+    screens.write(R"({"screens": [{"name": "laptop", "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    // The unseen screen complains of every request that only a window manager could honour.
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
     static int count = 1;
     static char name[] = "desktop_test";
     static char* arguments[] = {name, nullptr};

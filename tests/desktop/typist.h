@@ -11,7 +11,7 @@ namespace stock {
 
 /// Works the real widgets with real key and mouse events, and reads them as the user does.
 ///
-/// Make it before any widget. It starts Qt on an unseen screen of 1366 by 768, unless QT_QPA_PLATFORM names another.
+/// Make it before any widget. It starts Qt on an unseen screen of 1366 by 768, which needs no display.
 /// A control goes by its name and is looked for in the window that has the keyboard. One that is not on the screen
 /// throws, and so does a program that never comes to rest; either fails the test.
 class Typist {
