@@ -80,7 +80,7 @@ bool WINDOWMANAGER::PrimeFields() {
 
 bool WINDOWMANAGER::deleteUnseen() {
     if (update_->deleteAction == DeleteAction::ShowRecord) return false;
-    if ((update_->deleteAction == DeleteAction::AtOnce || confirmDelete()) && succeeds(update_->file.remove())) {
+    if ((update_->deleteAction == DeleteAction::AtOnce || confirmDelete()) && succeeds(save())) {
         response_ = Response::Completed;
         passes(Stage::Saved);
     }
@@ -140,6 +140,14 @@ void WINDOWMANAGER::TakeCompleted() {
 
 Status WINDOWMANAGER::save() {
     if (!update_) return {};
+    if (!update_->writesAlong) return writeRecord();
+    return db().transaction([&]() -> Status {
+        TRY(writeRecord());
+        return update_->writesAlong();
+    });
+}
+
+Status WINDOWMANAGER::writeRecord() {
     if (request_ == Request::Delete) return update_->file.remove();
     if (request_ == Request::Insert && !primedRowStored_) return update_->file.insert();
     return update_->file.store();

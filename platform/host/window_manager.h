@@ -66,6 +66,8 @@ struct UpdateFile {
     std::string insertTitle = "Record Will Be Added";
     std::string changeTitle = "Record Will Be Changed";
     std::string viewTitle = "View Record";
+    /// Runs after the record is saved or deleted, in the same transaction: its failure undoes that too.
+    std::function<Status()> writesAlong;
 };
 
 /// Runs one window on the calling thread. A window procedure builds it, lets its lists and mechanisms add their rules,
@@ -136,6 +138,7 @@ private:
     bool acceptAll();
     void TakeCompleted();
     Status save();
+    Status writeRecord();
     void primeNext();
     void TakeCloseEvent();
     bool holdsUnsavedWork() const;

@@ -75,7 +75,8 @@ struct INITEM {
     std::string DefaultLocationID;
     int UseSpecialIdentItem_ = 0;
 
-    bool isService() const { return ItemType == 3; }
+    static constexpr int serviceType = 3;
+    bool isService() const { return ItemType == serviceType; }
     /// By lot or by serial number.
     bool hasLots() const { return Lot_ == 1 || Lot_ == 2; }
     bool hasSerialNumbers() const { return Lot_ == 2; }
