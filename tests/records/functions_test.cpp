@@ -95,6 +95,7 @@ TEST_P(Functions, ConsignedGoodsTakeTheHighestPriceOfAnInventoryUnit) {
                            {"IN_ConsignmentPrice(1, 'MAIN-B', 'STD')", "0"},
                            {"IN_ConsignmentValue(1, 'MAIN-B', 2)", "7680"},
                            {"IN_ConsignmentValue(1, 'MAIN-A', 2)", "0"}});
+    EXPECT_EQ(company.value<Decimal>("select MaxPrice from DBA.vmaxpricelist where TOP_ID='T' and ItemID='BOLT'"), 90);
 }
 
 }  // namespace

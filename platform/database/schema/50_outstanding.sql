@@ -89,7 +89,8 @@ where exists (select 1 from DBA.INTransDtl d
                 and d.Qty > DBA.IN_QtyOfShippedLine(s.ROTNo, d.LineNo, 1));
 
 create view DBA.vRO_Trf2Rcp2 as
-select distinct OrderNo, SiteID, Sys, TrDate, OrderToSiteID, IntransitLocID, DestinationLocID from DBA.vRO_Trf2Rcp;
+select o.TrNo as OrderNo, o.SiteID, o.Sys, o.TrDate, o.OrderToSiteID, o.IntransitLocID, o.DestinationLocID
+from DBA.PSTransHdr o where o.TrNo in (select OrderNo from DBA.vRO_Trf2Rcp);
 
 ---- Closing what is used up --------------------------------------------------------------------------------------------
 
