@@ -12,12 +12,13 @@ using ApproverRow = File<INTRANSHDRAPPROVAL>;
 
 bool isOwn(const INTRANSHDRAPPROVAL& row) { return sameText(row.ApproverID, GLO.CURRENTLOGIN); }
 
-Sql neitherPostedNorVoid() { return sql("? and Posted=0 and Void_=0", ofDocument()); }
+bool readOwnRow(ApproverRow& row, Approver approver) {
+    return row.find(INT4.SiteID, INT4.Sys, approver.number) && isOwn(row) && row.GroupNo == approver.group;
+}
 
 Refusal needsLiveDocument() {
-    if (isVoid() || isPosted()) return silently();
-    return orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where ?", neitherPostedNorVoid()))) ? none
-                                                                                                      : silently();
+    const Sql finished = sql("select 1 from DBA.INTransHdr where ? and (Posted<>0 or Void_<>0)", ofDocument());
+    return isVoid() || isPosted() || orRefuse(db().exists(finished)) ? silently() : none;
 }
 
 /// Read at each approval, since rebuilt rows may come from another detail. Without one there is no order.
@@ -59,21 +60,10 @@ Refusal needsTurnToUnapprove(Approver approver) {
     return none;
 }
 
-/// False when the row is gone or the document was posted or voided since it was last looked at.
-bool mark(Approver approver, int approved, Date approvedOn) {
-    bool marked = false;
-    orRefuse(db().transaction([&]() -> Status {
-        // Writing the header holds it against posting and voiding until the mark is committed.
-        TRY_VALUE(held, db().change(sql("update DBA.INTransHdr set Saved_=Saved_ where ?", neitherPostedNorVoid())));
-        ApproverRow row;
-        TRY_VALUE(found, row.read(row.KEY1, {INT4.SiteID, INT4.Sys, approver.number}));
-        marked = held == 1 && found;
-        if (!marked) return {};
-        row.Approved = approved;
-        row.ApprovedDate = approvedOn;
-        return row.store();
-    }));
-    return marked;
+void mark(ApproverRow& row, int approved, Date approvedOn) {
+    row.Approved = approved;
+    row.ApprovedDate = approvedOn;
+    orRefuse(row.store());
 }
 
 void logWithdrawal(const INTRANSHDRAPPROVAL& row, std::string_view category) {
@@ -115,7 +105,7 @@ std::optional<Approver> ownApprover() {
 
 bool isOwnRow(Approver approver) {
     ApproverRow row;
-    return row.find(INT4.SiteID, INT4.Sys, approver.number) && isOwn(row) && row.GroupNo == approver.group;
+    return readOwnRow(row, approver);
 }
 
 int approvalDetailId() {
@@ -126,9 +116,11 @@ Refusal approve(Approver approver, const Checks& checks, Date approvedOn) {
     if (Refusal refusal = needsLiveDocument()) return refusal;
     if (Refusal refusal = firstRefusal(checks)) return refusal;
     if (Refusal refusal = needsTurnToApprove(approver)) return refusal;
-    if (!isOwnRow(approver)) return silently();
+    ApproverRow row;
+    if (!readOwnRow(row, approver)) return silently();
     orRefuse(INT4.store());
-    return mark(approver, 1, approvedOn) ? none : silently();
+    mark(row, 1, approvedOn);
+    return none;
 }
 
 Refusal unapprove(Approver approver, const Checks& checks, std::string_view logCategory) {
@@ -136,7 +128,8 @@ Refusal unapprove(Approver approver, const Checks& checks, std::string_view logC
     if (Refusal refusal = firstRefusal(checks)) return refusal;
     if (Refusal refusal = needsTurnToUnapprove(approver)) return refusal;
     ApproverRow row;
-    if (!row.find(INT4.SiteID, INT4.Sys, approver.number) || !mark(approver, 0, Date())) return silently();
+    if (!row.find(INT4.SiteID, INT4.Sys, approver.number)) return silently();
+    mark(row, 0, Date());
     logWithdrawal(row, logCategory);
     return none;
 }

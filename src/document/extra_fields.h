@@ -30,11 +30,8 @@ public:
     /// For a line form: offers ?EDITEXTRA on an approved document.
     void offerEditAfterApproval();
 
-    const ExtraFieldTable& table() const { return table_; }
     /// The entries and their lookup buttons.
     ControlNames controls() const;
-    /// Silently returns to the first mandatory field that is empty, whether or not it has a caption.
-    Refusal needsMandatoryValues() const;
 
 private:
     void layOut();
@@ -50,6 +47,9 @@ private:
     ExtraFieldRules rules_;
 };
 
+/// A form's check: silently returns to the first mandatory field that is empty, whether or not it has a caption. The
+/// set-up is that which the form's ExtraFields has read.
+Refusal needsMandatoryValues(const ExtraFieldTable& table, const DocumentKind& kind);
 /// The browse's check before it approves the document in the header buffer: it counts only fields that have a caption,
 /// and says what is wrong.
 Refusal needsExtraFields(const DocumentKind& kind);
