@@ -390,3 +390,119 @@ insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKi
 select ReportID, 'Copy', 'String', 'U', Caption from DBA.ZK_PrintButtonReportFile where right(Caption, 4) = 'copy';
 insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue)
 select ReportID, 'Entity', 'String', 'E', 'Loc:Entity' from DBA.ZK_PrintButtonReportFile where Caption = 'Print Tax';
+
+---- Opening stock and a few documents ----------------------------------------------------------------------------------
+
+-- Documents go through the ledger, by the routines that platform/routines/document_entry.h describes:
+--   IN_AddAdjustment(number, type, date, login, contra list, manual)    IN_AddLine(number, item, location, Qty, price)
+--   IN_AddTransfer(number, type, date, login, From, To)                 IN_AddLot(number, lot, Qty, expiry)
+--   IN_Advance(number, 'saved' | 'begun' | 'approved' | 'posted' | 'void')
+-- A date is written '2026-01-31'; null is today. Opening stock is a manual debit adjustment.
+NoResultCall DBA.IN_AddAdjustment('OPEN-JKT', 'DBM', null, 'CLERK', 'OPENING', 1);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'BOLT-M8',   'JKT-A1',   2400.0,     900.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'NUT-M8',    'JKT-A1',   3000.0,     300.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'NUT-M8',    'JKT-SHOP',   50.0,     300.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'BEARING',   'JKT-A1',     30.0,   28000.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'BEARING',   'JKT-A1',     70.0,   31000.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'GLOVES',    'JKT-A1',    120.0,   22000.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'CABLE-2.5', 'JKT-A1',    500.0,   12500.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'CEMENT',    'JKT-A2',   2000.0,    1150.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'TEAK',      'JKT-A2',      4.0, 7200000.0);
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'PAINT-W',   'JKT-LOT',    64.0,  130000.0);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'PW-101', 24.0, '2035-03-31');
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'PW-102', 40.0, '2035-09-30');
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'EPOXY',     'JKT-LOT',    20.0,   84000.0);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'EP-7', 20.0, '2034-12-31');
+NoResultCall DBA.IN_AddLine('OPEN-JKT', 'DRILL-18V', 'JKT-LOT',     4.0, 1050000.0);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50001', 1.0, null);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50002', 1.0, null);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50003', 1.0, null);
+NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50004', 1.0, null);
+NoResultCall DBA.IN_Advance('OPEN-JKT', 'posted');
+
+NoResultCall DBA.IN_AddAdjustment('OPEN-SBY', 'SDB', null, 'SBYCLERK', 'SBYOPEN', 1);
+NoResultCall DBA.IN_AddLine('OPEN-SBY', 'BOLT-M8', 'SBY-A1',   60.0,  950.0);
+NoResultCall DBA.IN_AddLine('OPEN-SBY', 'CEMENT',  'SBY-A1', 1200.0, 1100.0);
+NoResultCall DBA.IN_Advance('OPEN-SBY', 'posted');
+
+NoResultCall DBA.IN_AddAdjustment('DB-0001', 'DB', null, 'CLERK', 'COUNT', 0);
+NoResultCall DBA.IN_AddLine('DB-0001', 'BOLT-M8', 'JKT-A1', 36.0, 0);
+NoResultCall DBA.IN_AddLine('DB-0001', 'GLOVES',  'JKT-A1',  5.0, 0);
+NoResultCall DBA.IN_Advance('DB-0001', 'approved');
+NoResultCall DBA.IN_AddAdjustment('DB-0002', 'DBM', null, 'CLERK', 'COUNT', 1);
+NoResultCall DBA.IN_AddLine('DB-0002', 'CEMENT', 'JKT-A2', 400.0, 1250.0);
+NoResultCall DBA.IN_Advance('DB-0002', 'begun');
+NoResultCall DBA.IN_AddAdjustment('DB-0003', 'DB', null, 'CLERK', 'COUNT', 0);
+NoResultCall DBA.IN_AddLine('DB-0003', 'NUT-M8', 'JKT-A1', 1000.0, 0);
+NoResultCall DBA.IN_Advance('DB-0003', 'void');
+NoResultCall DBA.IN_AddAdjustment('DB-0004', 'DB', null, 'CLERK', 'COUNT', 0);
+NoResultCall DBA.IN_AddLine('DB-0004', 'NUT-M8', 'JKT-A1', 100.0, 0);
+NoResultCall DBA.IN_Advance('DB-0004', 'saved');
+
+NoResultCall DBA.IN_AddAdjustment('CR-0001', 'CR', null, 'CLERK', 'SUPPLIES', 0);
+NoResultCall DBA.IN_AddLine('CR-0001', 'GLOVES', 'JKT-A1', 10.0, 0);
+insert into DBA.INTRCCDtl (SiteID, Sys, CC_No, CC_ID, Pct_, Pct, Amount, Amount1, Amount2)
+select h.SiteID, h.Sys, t.CC_No, t.CC_ID, 1, t.Pct, h.NetAmt, h.COGS1, h.COGS2
+from DBA.INTransHdr h, DBA.ZKCCTplDtl t where h.TrNo = 'CR-0001' and t.TemplateID = 'WORKSHOP';
+NoResultCall DBA.IN_Advance('CR-0001', 'posted');
+NoResultCall DBA.IN_AddAdjustment('CR-0002', 'CR', null, 'CLERK', 'WARRANTY', 0);
+NoResultCall DBA.IN_AddLine('CR-0002', 'BEARING', 'JKT-A1', 34.0, 0);
+NoResultCall DBA.IN_Advance('CR-0002', 'approved');
+NoResultCall DBA.IN_AddAdjustment('CR-0003', 'CRF', null, 'CLERK', 'ASSET', 0);
+NoResultCall DBA.IN_AddLine('CR-0003', 'DRILL-18V', 'JKT-LOT', 1.0, 0);
+NoResultCall DBA.IN_AddLot('CR-0003', 'SN-50004', 1.0, null);
+NoResultCall DBA.IN_Advance('CR-0003', 'begun');
+NoResultCall DBA.IN_AddAdjustment('CR-0004', 'CR', null, 'CLERK', 'COUNT', 0);
+NoResultCall DBA.IN_AddLine('CR-0004', 'CEMENT', 'JKT-A2', 80.0, 0);
+NoResultCall DBA.IN_Advance('CR-0004', 'void');
+NoResultCall DBA.IN_AddAdjustment('CR-0005', 'CR', null, 'CLERK', 'COUNT', 0);
+NoResultCall DBA.IN_AddLine('CR-0005', 'PAINT-W', 'JKT-LOT', 2.0, 0);
+NoResultCall DBA.IN_AddLot('CR-0005', 'PW-101', 2.0, null);
+NoResultCall DBA.IN_Advance('CR-0005', 'saved');
+
+NoResultCall DBA.IN_AddTransfer('LT-0001', 'LT', null, 'CLERK', 'JKT-A1', 'JKT-A2');
+NoResultCall DBA.IN_AddLine('LT-0001', 'BOLT-M8',   '', 600.0, 0);
+NoResultCall DBA.IN_AddLine('LT-0001', 'CABLE-2.5', '', 100.0, 0);
+NoResultCall DBA.IN_Advance('LT-0001', 'posted');
+NoResultCall DBA.IN_AddTransfer('LT-0002', 'LT', null, 'CLERK', 'JKT-LOT', 'JKT-QA');
+NoResultCall DBA.IN_AddLine('LT-0002', 'EPOXY', '', 2.0, 0);
+NoResultCall DBA.IN_AddLot('LT-0002', 'EP-7', 2.0, null);
+NoResultCall DBA.IN_Advance('LT-0002', 'approved');
+NoResultCall DBA.IN_AddTransfer('LT-0003', 'LT', null, 'CLERK', 'JKT-A2', 'JKT-SHOP');
+NoResultCall DBA.IN_AddLine('LT-0003', 'CEMENT', '', 40.0, 0);
+NoResultCall DBA.IN_Advance('LT-0003', 'void');
+NoResultCall DBA.IN_AddTransfer('LT-0004', 'LTM', null, 'CLERK', 'JKT-A1', '');
+NoResultCall DBA.IN_AddLine('LT-0004', 'NUT-M8', 'JKT-A2',   500.0, 0);
+NoResultCall DBA.IN_AddLine('LT-0004', 'GLOVES', 'JKT-SHOP',  12.0, 0);
+NoResultCall DBA.IN_Advance('LT-0004', 'saved');
+
+-- Surabaya's order RO-0001 is partly shipped, and of that a part is still on the road. IN_AddServingLine(number,
+-- line, Qty) serves a line of the transfer's order, or of the receipt's shipment.
+NoResultCall DBA.IN_AddTransfer('IT-0001', 'IT', null, 'CLERK', 'JKT-A1', 'TRANSIT');
+NoResultCall DBA.IN_AddTransfer('IT-0002', 'IT', null, 'CLERK', 'JKT-A1', 'TRANSIT');
+NoResultCall DBA.IN_AddTransfer('IT-0003', 'IT', null, 'CLERK', 'JKT-A1', 'TRANSIT');
+NoResultCall DBA.IN_AddTransfer('IT-0004', 'IT', null, 'CLERK', 'JKT-A1', 'TRANSIT');
+update DBA.INTransHdr set OrderNo = 'RO-0001', String1 = 'OWN' where TrType = 'IT';
+NoResultCall DBA.IN_AddServingLine('IT-0001', 1,  48.0);
+NoResultCall DBA.IN_AddServingLine('IT-0001', 2, 100.0);
+NoResultCall DBA.IN_Advance('IT-0001', 'posted');
+NoResultCall DBA.IN_AddServingLine('IT-0002', 3, 8.0);
+NoResultCall DBA.IN_Advance('IT-0002', 'approved');
+NoResultCall DBA.IN_AddServingLine('IT-0003', 2, 100.0);
+NoResultCall DBA.IN_Advance('IT-0003', 'void');
+NoResultCall DBA.IN_AddServingLine('IT-0004', 1, 24.0);
+NoResultCall DBA.IN_Advance('IT-0004', 'saved');
+
+NoResultCall DBA.IN_AddTransfer('IR-0001', 'SIR', null, 'SBYCLERK', 'TRANSIT', 'SBY-A1');
+NoResultCall DBA.IN_AddTransfer('IR-0002', 'SIR', null, 'SBYCLERK', 'TRANSIT', 'SBY-A1');
+NoResultCall DBA.IN_AddTransfer('IR-0003', 'SIR', null, 'SBYCLERK', 'TRANSIT', 'SBY-A1');
+NoResultCall DBA.IN_AddTransfer('IR-0004', 'SIR', null, 'SBYCLERK', 'TRANSIT', 'SBY-A1');
+update DBA.INTransHdr set OrderNo = 'RO-0001', TrManualRef2 = 'IT-0001' where TrType = 'SIR';
+NoResultCall DBA.IN_AddServingLine('IR-0001', 1, 48.0);
+NoResultCall DBA.IN_Advance('IR-0001', 'posted');
+NoResultCall DBA.IN_AddServingLine('IR-0002', 3, 60.0);
+NoResultCall DBA.IN_Advance('IR-0002', 'approved');
+NoResultCall DBA.IN_AddServingLine('IR-0003', 3, 40.0);
+NoResultCall DBA.IN_Advance('IR-0003', 'void');
+NoResultCall DBA.IN_AddServingLine('IR-0004', 3, 40.0);
+NoResultCall DBA.IN_Advance('IR-0004', 'saved');

@@ -63,6 +63,27 @@ Status addLine(std::string number, std::string item, std::string location, Decim
     return enter(line);
 }
 
+Status addServingLine(std::string number, int servedNo, Decimal quantity) {
+    TRY_VALUE(document, documentNumbered(number));
+    const bool receives = document.RO_ == TransferKind::Receipt;
+    const Sql served = receives ? sql("select ItemID, ROLineNo from DBA.vROT_Outstanding where ROTNo=? and ROTLineNo=?",
+                                      document.TrManualRef2, servedNo)
+                                : sql("select ItemID, LineNo from DBA.vRO_Outstanding where TRNo=? and LineNo=?",
+                                      document.OrderNo, servedNo);
+    TRY_VALUE(found, (db().rows<std::string, int>(served)));
+    if (found.empty())
+        return refusalAbout(document, "has no outstanding line " + std::to_string(servedNo) + " to serve");
+    const auto& [item, orderLineNo] = found.front();
+    TRY_VALUE(line, lineFor(document, item, "", quantity, 0));
+    line.OrderNo = document.OrderNo;
+    line.OrderLineNo = orderLineNo;
+    if (receives) {
+        line.ROTNo = document.TrManualRef2;
+        line.ROTLineNo = servedNo;
+    }
+    return enter(line);
+}
+
 Status addLot(std::string number, std::string lotId, Decimal quantity, Date expired) {
     TRY_VALUE(document, documentNumbered(number));
     TRY_VALUE(line, requireRecord<INTRANSDTL>(sql("? and TransCode<>? order by LineNo desc limit 1",
@@ -89,6 +110,7 @@ void registerEntryRoutines() {
     registerProcedure<addAdjustment>("IN_AddAdjustment");
     registerProcedure<addTransfer>("IN_AddTransfer");
     registerProcedure<addLine>("IN_AddLine");
+    registerProcedure<addServingLine>("IN_AddServingLine");
     registerProcedure<addLot>("IN_AddLot");
     registerProcedure<advance>("IN_Advance");
 }

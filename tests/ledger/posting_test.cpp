@@ -97,6 +97,8 @@ TEST_P(Posting, CostCentresMustAddUpInEveryDimension) {
     allocate(2, "NORTH", 99.9999_d);
     EXPECT_THAT(post(debit), HasSubstr("cost centers"));
     allocate(2, "SOUTH", 0.0001_d);
+    EXPECT_THAT((pairs<int, Decimal>(sql("select CC_No, SumAmount from DBA.vSumINTRCCDtl order by CC_No"))),
+                ElementsAre(Pair(1, 100), Pair(2, 100)));
     EXPECT_EQ(post(debit), "");
 
     EXPECT_EQ(post(putDocument({.type = "LT",

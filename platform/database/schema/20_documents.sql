@@ -141,9 +141,7 @@ create table DBA.INTransHdrApproval (
 -- Stock documents carry neither tax nor discount. An adjustment's amount is its cost; a transfer's is a price.
 create view DBA.vSumINTransDtl as
 select h.SiteID, h.Sys, h.COGS1, h.COGS2, h.NetAmt as GrossAmt, h.Taxable, 0.0 as TaxAmt, h.NetAmt, 0.0 as DiscRnd,
-    if h.TransCode <> 20 then h.COGS1
-    else isnull(DBA.curr_conv(h.XRPeriod, h.CurrencyID, (select home.CCY1 from DBA.ZKCompany home), h.NetAmt), 0)
-    endif as NetAmt1,
+    h.NetAmt as NetAmt1,
     if h.TransCode <> 20 then h.COGS2
     else isnull(DBA.curr_conv(h.XRPeriod, h.CurrencyID, (select home.CCY2 from DBA.ZKCompany home), h.NetAmt), 0)
     endif as NetAmt2

@@ -30,7 +30,13 @@ create table DBA.INTransLotDtl (
 );
 
 create view DBA.vSumINTransLot as
-select SiteID, Sys, LineNo, sum(QT) as TotalQT, sum(Qty) as TotalQty from DBA.INTransLot group by SiteID, Sys, LineNo;
+select d.SiteID, d.Sys, d.LineNo,
+    (select sum(t.QT) from DBA.INTransLot t where t.SiteID = d.SiteID and t.Sys = d.Sys and t.LineNo = d.LineNo)
+        as TotalQT,
+    (select sum(t.Qty) from DBA.INTransLot t where t.SiteID = d.SiteID and t.Sys = d.Sys and t.LineNo = d.LineNo)
+        as TotalQty
+from DBA.INTransDtl d
+where exists (select 1 from DBA.INTransLot t where t.SiteID = d.SiteID and t.Sys = d.Sys and t.LineNo = d.LineNo);
 
 create table DBA.INLotBalance (
     ItemID varchar(30) not null default '',

@@ -15,8 +15,16 @@ create table DBA.INTRCCDtl (
     foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
 );
 
+-- A dimension's first line stands for it: grouping would read every document's lines.
 create view DBA.vSumINTRCCDtl as
-select SiteID, Sys, CC_No, sum(Pct) as SumPct, sum(Amount) as SumAmount from DBA.INTRCCDtl group by SiteID, Sys, CC_No;
+select a.SiteID, a.Sys, a.CC_No,
+    (select sum(c.Pct) from DBA.INTRCCDtl c where c.SiteID = a.SiteID and c.Sys = a.Sys and c.CC_No = a.CC_No)
+        as SumPct,
+    (select sum(c.Amount) from DBA.INTRCCDtl c where c.SiteID = a.SiteID and c.Sys = a.Sys and c.CC_No = a.CC_No)
+        as SumAmount
+from DBA.INTRCCDtl a
+where not exists (select 1 from DBA.INTRCCDtl c
+                  where c.SiteID = a.SiteID and c.Sys = a.Sys and c.CC_No = a.CC_No and c.CC_ID < a.CC_ID);
 
 -- How many dimensions of an adjustment's contra account do not add up to its net amount.
 create function DBA.INTransHdr_CheckCC(@SiteID varchar(10), @Sys integer) returns integer as
