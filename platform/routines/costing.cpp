@@ -1,5 +1,7 @@
 #include "platform/routines/costing.h"
 
+#include "platform/routines/rows.h"
+
 namespace stock {
 namespace {
 
@@ -39,6 +41,29 @@ Result<Money> inBothCurrencies(const INTRANSHDR& document, const Decimal4& amoun
     return Money{amount, second};
 }
 
+/// What is still on the road of the shipped line that a receipt line takes from. Several shipments share a location in
+/// transit, and each must arrive at its own cost.
+Result<Parcels> shippedParcelsFor(const INTRANSDTL& line, bool inLayers) {
+    if (line.ROTLineNo == 0) return Parcels();
+    TRY_VALUE(
+        shipped,
+        selectRecord<INTRANSDTL>(sql(
+            "(SiteID, Sys) in (select SiteID, Sys from DBA.INTransHdr where TrNo=?) and LineNo=? and ItemID=? and LocationID=?",
+            line.ROTNo, line.ROTLineNo + 1, line.ItemID, line.LocationID)));
+    if (!shipped) return Parcels();
+    if (inLayers) return readParcels(*shipped);
+
+    TRY_VALUE(received,
+              (db().rows<Decimal, Decimal, Decimal>(sql(
+                  "select d.Qty, d.COGS1, d.COGS2 from DBA.INTransDtl d cross join DBA.INTransHdr h "
+                  "where d.ROTNo=? and d.ROTLineNo=? and d.ROTLineNo>0 and not (d.SiteID=? and d.Sys=? and d.LineNo=?) "
+                  "and h.SiteID=d.SiteID and h.Sys=d.Sys and h.Void_=0",
+                  line.ROTNo, line.ROTLineNo, line.SiteID, line.Sys, line.LineNo))));
+    Parcel left{shipped->Qty, {shipped->COGS1, shipped->COGS2}};
+    for (const auto& [qty, first, second] : received) left -= {qty, {first, second}};
+    return left.qty > 0 ? Parcels{left} : Parcels();
+}
+
 /// One line's dealings with its place. What the holding gains or loses beyond the line's cost is a variance.
 class Movement {
 public:
@@ -70,7 +95,8 @@ public:
 
     Result<Parcels> send(INTRANSDTL& line) {
         TRY(followStandardCost());
-        TRY_VALUE(parcels, issue(line));
+        TRY_VALUE(shipped, standardCost_.isZero() ? shippedParcelsFor(line, holding_.hasLayers()) : Parcels());
+        TRY_VALUE(parcels, issue(line, shipped));
         finish(line, -totalOf(parcels).value);
         return std::move(parcels);
     }
@@ -142,13 +168,13 @@ private:
         return *entered;
     }
 
-    Result<Parcels> issue(INTRANSDTL& line) {
+    Result<Parcels> issue(INTRANSDTL& line, const Parcels& earmarked = {}) {
         const Decimal quantity = -inflowOf(line);
         if (!standardCost_.isZero() && quantity > holding_.quantity()) {
             TRY_VALUE(cost, costOf(quantity));
             holding_.assumeCost({quantity, cost});
         }
-        TRY_VALUE(parcels, holding_.issue(quantity));
+        TRY_VALUE(parcels, holding_.issue(quantity, earmarked));
         setStockValue(line, -totalOf(parcels).value);
         if (holding_.hasLayers()) TRY(writeParcels(line, parcels));
         return std::move(parcels);

@@ -49,16 +49,20 @@ Result<Money> Holding::costOf(const Decimal& quantity) const {
     return Parcel{qty, {first, second}}.worth(quantity);
 }
 
-Result<Parcels> Holding::issue(const Decimal& quantity) {
+Result<Parcels> Holding::issue(const Decimal& quantity, const Parcels& earmarked) {
     Parcels parcels;
     if (layers_) {
-        TRY_VALUE(drawn, layers_->draw(least(quantity, onHand())));
+        TRY_VALUE(drawn, drawLayers(least(quantity, onHand()), earmarked));
         parcels = std::move(drawn);
         held_ -= totalOf(parcels);
         if (!parcels.empty()) lastCost_ = parcels.back();
     }
     if (const Decimal rest = quantity - totalOf(parcels).qty; rest > 0) {
         TRY_VALUE(cost, costOf(rest));
+        if (!layers_ && !earmarked.empty() && rest < held_.qty) {
+            const Money own = totalOf(earmarked).worth(rest);
+            cost = atLeastZero({least(own.first, held_.value.first), least(own.second, held_.value.second)});
+        }
         if (held_.qty > 0) lastCost_ = held_;
         parcels.push_back({rest, cost});
         held_ -= parcels.back();
@@ -143,6 +147,17 @@ Status Holding::store() {
     return updateRecord(stored_, {stored_.ItemID, stored_.LocationID, held_.qty, held_.value.first, held_.value.second,
                                   last.qty, last.value.first, last.value.second, issued_, lastLayer_,
                                   opensPeriods ? period_ : stored_.FirstPeriod});
+}
+
+Result<Parcels> Holding::drawLayers(const Decimal& quantity, const Parcels& earmarked) const {
+    Parcels parcels;
+    for (const Parcel& own : earmarked) {
+        TRY_VALUE(taken, layers_->withdraw({quantity - totalOf(parcels).qty, {}, own.layer}));
+        if (taken.qty > 0) parcels.push_back(taken);
+    }
+    TRY_VALUE(others, layers_->draw(quantity - totalOf(parcels).qty));
+    parcels.insert(parcels.end(), others.begin(), others.end());
+    return parcels;
 }
 
 Decimal Holding::onHand() const { return atLeastZero(held_.qty); }

@@ -31,8 +31,9 @@ public:
     /// Makes the parcel's cost the last known one.
     void assumeCost(const Parcel& parcel) { lastCost_ = parcel; }
 
-    /// Takes stock out at its cost, and a shortfall at the last known cost.
-    Result<Parcels> issue(const Decimal& quantity);
+    /// Takes stock out at its cost, and a shortfall at the last known cost. What is `earmarked` for the issue goes
+    /// first: those layers or, without layers, stock at that cost.
+    Result<Parcels> issue(const Decimal& quantity, const Parcels& earmarked = {});
     /// Undoes an issue.
     Status giveBack(const Parcels& parcels);
     /// Brings stock in and gives each parcel its layer. When it replaces a receipt, what was drawn of that one counts
@@ -48,6 +49,7 @@ public:
 
 private:
     Holding(const INITEM& item, INHOLDING stored, Date date, int period);
+    Result<Parcels> drawLayers(const Decimal& quantity, const Parcels& earmarked) const;
     Decimal onHand() const;
     Decimal coverShortfall(Parcel& parcel);
     void giveLayer(Parcel& parcel);

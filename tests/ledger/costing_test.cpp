@@ -1,4 +1,5 @@
 #include "tests/ledger/ledger_test.h"
+#include "tests/support/orders.h"
 
 namespace stock {
 namespace {
@@ -205,6 +206,29 @@ TEST_P(Costing, ATransferCarriesItsLayersUnchanged) {
     EXPECT_EQ(transfer.COGS1, 250);
     EXPECT_EQ(transfer.NetAmt, 1485);
     EXPECT_EQ(issue("LIFO", 11, "MAIN-B").NetAmt, 210);
+    EXPECT_EQ(rowsIn("INVariance"), 0);
+}
+
+TEST_P(Costing, EachShipmentArrivesAtItsOwnCostThoughTheyShareTheRoad) {
+    for (const char* item : {"BOLT", "FIFO", "LIFO"}) {
+        SCOPED_TRACE(item);
+        putStock(item, "MAIN-A", 3, 10);
+        putStock(item, "MAIN-B", 2, 100);
+        const auto order = putOrder({.number = item, .lines = {{item, 5}}});
+        const auto cheap = putShipment(order, "MAIN-A", {{1, 3}});
+        const auto dear = putShipment(order, "MAIN-B", {{1, 2}});
+        const auto costOfOne = [&](const INTRANSHDR& shipment) {
+            const auto receipt = putReceipt(order, shipment);
+            company.run(sql("NoResultCall DBA.IN_AddServingLine(?, 1, 1.0)", receipt.TrNo));
+            return Header(receipt).COGS1;
+        };
+        EXPECT_EQ(costOfOne(dear), 50);
+        EXPECT_EQ(costOfOne(cheap), 3.3333_d);
+        EXPECT_EQ(costOfOne(cheap), 3.3334_d);
+        EXPECT_EQ(costOfOne(cheap), 3.3333_d);
+        EXPECT_EQ(costOfOne(dear), 50);
+        EXPECT_THAT(held(item, "TRANSIT"), Pair(0, 0));
+    }
     EXPECT_EQ(rowsIn("INVariance"), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/routines/posting.h"
 
 #include "tests/ledger/ledger_test.h"
+#include "tests/support/orders.h"
 
 namespace stock {
 namespace {
@@ -44,20 +45,12 @@ TEST_P(Posting, AnAdjustmentGoesAgainstItsContraAccountAndAVarianceAgainstItsOwn
 
 TEST_P(Posting, GoodsInTransitStayWithTheEntityThatShippedThem) {
     putStock("BOLT", "MAIN-A", 5, 50);
-    const auto shipment =
-        putDocument({.type = "IT", .from = "MAIN-A", .to = "TRANSIT", .lines = {{"BOLT", "", 3}}, .state = posted});
+    const auto order = putOrder({.lines = {{"BOLT", 3}}});
+    const auto shipment = putShipment(order, "MAIN-A", {{1, 3}}, posted);
     EXPECT_THAT(journalOf(shipment), IsEmpty());
-    const auto receipt = putDocument({.type = "IR",
-                                      .from = "TRANSIT",
-                                      .to = "EAST-A",
-                                      .lines = {{.item = "BOLT",
-                                                 .qty = 3,
-                                                 .with =
-                                                     [&](INTRANSDTL& line) {
-                                                         line.ROTNo = shipment.TrNo;
-                                                         line.ROTLineNo = 1;
-                                                     }}},
-                                      .state = posted});
+    const auto receipt = putReceipt(order, shipment);
+    company.run(sql("NoResultCall DBA.IN_AddServingLine(?, 1, 3.0)", receipt.TrNo));
+    putInState(receipt, posted);
     EXPECT_THAT(journalOf(receipt), ElementsAre(Pair(1401, -30), Pair(1402, 30)));
 }
 
