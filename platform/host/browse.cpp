@@ -80,7 +80,7 @@ bool QMBSQL1::State::composeFilter() {
 Sql QMBSQL1::State::filterUnderMaster() {
     master->open();
     const ResultRow* row = master->pager.highlighted();
-    if (!row) return sql("1=2");
+    if (!row) return noRows();
     // Two masters can share a buffer, and the one that the user works in must keep it.
     const FILEMANAGER::Snapshot held = master->source.file().snapshot();
     master->source.load(*row);

@@ -67,6 +67,7 @@ bool ListSource::restrict(const Sql& filter) {
 }
 
 Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order) const {
+    if (same(filter_, noRows())) return std::vector<ResultRow>();
     std::string names;
     std::vector<Type> types;
     for (const Selected& column : columns_) {

@@ -8,6 +8,9 @@
 
 namespace stock {
 
+/// The filter of a list that is to show nothing. The database is not asked.
+inline Sql noRows() { return sql("1=2"); }
+
 /// The files that a list or a drop list reads, and the way from their tables to their buffers.
 ///
 /// A row holds every column of the main file, then the wanted columns of the joined files.

@@ -1,0 +1,78 @@
+#include "src/document/line/location.h"
+
+#include "platform/host/globals.h"
+#include "src/document/line/lots.h"
+#include "src/document/line/quantity.h"
+#include "src/document/state.h"
+
+namespace stock {
+namespace {
+
+void acceptLocation(LineForm& form, const LocationSide& side, const INLOCATION& location) {
+    form.*side.accepted = location;
+    form.shown.*side.description = location.Description;
+}
+
+Refusal changeLocation(LineForm& form, const LocationEntry& entry) {
+    std::string& field = INT2.*entry.side.field;
+    const INLOCATION& accepted = form.*entry.side.accepted;
+    const std::string typed = std::exchange(field, accepted.LocationID);
+    form.shown.*entry.side.description = accepted.Description;
+    if (sameText(typed, accepted.LocationID)) return none;
+
+    const INLOCATION chosen = INL.find(typed) ? INL.record() : INLOCATION{.LocationID = typed};
+    if (Refusal refusal = firstRefusal(entry.checks, form, chosen)) return refusal;
+    const auto move = [&] { field = chosen.LocationID; };
+    removeLots(form, move);
+    move();
+    acceptLocation(form, entry.side, chosen);
+    restartQuantity(form);
+    return entry.accepted();
+}
+
+bool loginMayUse(const INWAREHOUSE& warehouse) {
+    const Sql check =
+        sql("select DBA.IN_CheckSiteEntity(?, ?, ?)", warehouse.SiteID, warehouse.EntityID, GLO.CURRENTLOGIN);
+    return orRefuse(db().scalar<int>(check)) == 1;
+}
+
+}  // namespace
+
+void addLocationEntry(LineForm& form, const LocationEntry& entry) {
+    form.window.onAccept(entry.side.entry, [&form, entry] { return changeLocation(form, entry); });
+    form.window.onAccept(entry.lookupButton, [&form, entry] { pickLocation(form, entry); });
+}
+
+void pickLocation(LineForm& form, const LocationEntry& entry) {
+    std::string& field = INT2.*entry.side.field;
+    INL.LocationID = field;
+    if (form.window.lookUp(entry.pickList)) field = INL.LocationID;
+    form.window.postAccept(entry.side.entry);
+}
+
+void loadLocation(LineForm& form, const LocationSide& side) {
+    const std::string& id = INT2.*side.field;
+    acceptLocation(form, side, !id.empty() && INL.find(id) ? INL.record() : INLOCATION{});
+}
+
+void recheckLocation(LineForm& form) {
+    form.location = {};
+    form.window.postAccept(ownLocation.entry);
+}
+
+bool qualifies(const INLOCATION& location, const std::function<bool(const INWAREHOUSE&)>& suits) {
+    if (location.WarehouseID.empty() || location.Blocked != 0 || !INW.find(location.WarehouseID)) return false;
+    return suits(INW) && (location.isInTransit() || loginMayUse(INW));
+}
+
+Message unqualified(const INLOCATION& location) {
+    return warning("Location ID \"" + clipped(location.LocationID) + "\" unqualified");
+}
+
+Refusal needsApprovalNotBegun(LineForm& form, const INLOCATION&) {
+    if (!approvalBegun()) return none;
+    form.leaveOnlyCancel();
+    return warning("It cannot be changed.");
+}
+
+}  // namespace stock

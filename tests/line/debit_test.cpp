@@ -1,0 +1,137 @@
+// The item, location and quantity rules of adjustment lines, on the debit form.
+#include "tests/line/line_test.h"
+
+namespace stock {
+namespace {
+
+class DebitLine : public LineTest {
+protected:
+    INTRANSHDR automatic = putDocument({});
+    INTRANSHDR manual = putDocument({.manual = true});
+};
+ON_BOTH_ENGINES(DebitLine);
+
+TEST_P(DebitLine, IsEnteredByKeyboardAlone) {
+    EXPECT_EQ(insertLine(manual).focus(), "?INT2:ITEMID");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "bolt").focus(), "?CALLLOOKUP:2");
+    EXPECT_EQ(clerk.text("?INT2:DESCRIPTION"), "Bolt");
+    EXPECT_EQ(clerk.key(Key::Enter).highlight("MAIN-B").key(Key::Enter).message(),
+              "Item Balance for ItemID=BOLT LocationID=MAIN-B PeriodID=2 does not exist|it will be created now.");
+    EXPECT_EQ(clerk.text("?INL:DESCRIPTION"), "Rack B");
+    EXPECT_EQ(clerk.focus(), "?INT2:QT");
+    EXPECT_EQ(clerk.type("?INT2:QT", "4", Key::Enter).response(), Response::Completed);
+    EXPECT_EQ(storedLine(manual).ItemID, "BOLT");
+    EXPECT_EQ(stockOf("BOLT", "MAIN-B"), 4);
+    EXPECT_EQ(stockValueOf("BOLT", "MAIN-B"), 400);
+}
+
+TEST_P(DebitLine, ARefusedItemGivesWayToThePreviousOne) {
+    company.run("update DBA.INItem set Blocked=1 where ItemID='LIFO'; delete DBA.INStdCost;"
+                "insert into DBA.ZKProjects (ProjectID, ProjectItemsOnly) values ('P1', 1);"
+                "insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('P1', 'BOLT');");
+    const INTRANSHDR ofProject = putDocument({.with = [](INTRANSHDR& header) { header.ProjectID = "P1"; }});
+    struct Case {
+        const INTRANSHDR& document;
+        const char* item;
+        const char* message;
+        const char* focus;
+    };
+    for (const Case& each : std::vector<Case>{
+             {automatic, "NONE", "Item is not found in Item master or is blocked", "?INT2:QT"},
+             {automatic, "LIFO", "Item is not found in Item master or is blocked", "?INT2:QT"},
+             {manual, "STD", "Cannot choose standard cost item in manual calculation adjustment", "?INT2:ITEMID"},
+             {automatic, "STD", "Cannot choose unvalued standard cost item", "?INT2:ITEMID"},
+             {ofProject, "FIFO", "", "?INT2:QT"}}) {
+        SCOPED_TRACE(each.item);
+        insertLine(each.document);
+        EXPECT_EQ(enter("BOLT", "MAIN-A").type("?INT2:QT", "3").type("?INT2:ITEMID", each.item).message(),
+                  each.message);
+        EXPECT_EQ(clerk.text("?INT2:ITEMID"), "BOLT");
+        EXPECT_EQ(clerk.text("?INT2:BARCODE"), "1001");
+        EXPECT_EQ(clerk.text("?INT2:QTY"), "3.00");
+        EXPECT_EQ(clerk.focus(), each.focus);
+        cancel();
+    }
+}
+
+TEST_P(DebitLine, TakesOnlyALocationOfTheUsersOwn) {
+    company.run(
+        "insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('OTHER', 'MAIN', 'E2'), ('{', 'MAIN', 'E1');"
+        "insert into DBA.INLocation (LocationID, WarehouseID) values ('ENTITY', 'OTHER'), ('RANGE', '{');"
+        "update DBA.INLocation set Blocked=1 where LocationID='MAIN-B';");
+    insertLine(automatic);
+    enter("BOLT", "MAIN-A");
+    for (const std::string location : {"NONE", "MAIN-B", "EAST-A", "ENTITY", "RANGE"}) {
+        EXPECT_EQ(clerk.type("?INT2:LOCATIONID", location).message(), "Location ID \"" + location + "\" unqualified");
+        EXPECT_EQ(clerk.text("?INT2:LOCATIONID"), "MAIN-A");
+        EXPECT_EQ(clerk.text("?INL:DESCRIPTION"), "Rack A");
+    }
+    putInState(automatic, DocumentState::Void);
+    EXPECT_EQ(clerk.press("?OK").message(), "Cannot insert/update voided transaction detail");
+}
+
+TEST_P(DebitLine, AFailureWhileAnItemIsCheckedLeavesTheAcceptedOne) {
+    insertLine(automatic);
+    enter("BOLT", "MAIN-A");
+    const FailingStatements failing("INTransLot");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "FIFO").box().title, "File Error");
+    EXPECT_EQ(clerk.text("?INT2:ITEMID"), "BOLT");
+}
+
+TEST_P(DebitLine, ScansABarcodeAndTakesTheItemsOwnLocation) {
+    company.configure("IN_Default_LocID_5", "1");
+    company.configure("IN_UserDefinedDesc", "clip(INI26:ItemID) & '/' & INI26:ValueMtd");
+    company.run("update DBA.INItem set DefaultLocationID='MAIN-A';");
+    putStock("FIFO", "MAIN-A", 1, 10);
+    setEntryMode(2);
+    EXPECT_EQ(insertLine(automatic).type("?INT2:BARCODE", "unknown", Key::Enter).focus(), "?INT2:BARCODE");
+    EXPECT_EQ(clerk.type("?INT2:BARCODE", "1002", Key::Enter).focus(), "?INT2:QT");
+    EXPECT_EQ(clerk.text("?INT2:LOCATIONID"), "MAIN-A");
+    EXPECT_EQ(clerk.text("?LOC:USERDEFINEDDESC"), "FIFO/FIFO");
+    EXPECT_TRUE(clerk.visible("?TAB6"));
+    EXPECT_EQ(clerk.press("?OK").message(), "Qty must be filled.");
+}
+
+TEST_P(DebitLine, TheQuickFormStartsEachLineFromTheLastOne) {
+    company.configure("IN_QuickForm5", "1");
+    company.configure("IN_QtyFormat5", "4");
+    insertLine(automatic);
+    enter("VOLUME", "MAIN-A").type("?INT2:QT", "3").type("?INT2:LENGTH_", "2").type("?INT2:WIDTH_", "0.5");
+    EXPECT_EQ(clerk.type("?INT2:HEIGHT", "0.25").text("?INT2:QTY"), "0.7500");
+    EXPECT_FALSE(clerk.canUse("?INT2:UNITID"));
+
+    EXPECT_EQ(clerk.press("?OK").text("?INT2:ITEMID"), "");
+    EXPECT_FALSE(clerk.visible("?TAB:2"));
+    enter("BOLT", "MAIN-B");
+    company.configure("IN_Default_ItemID_5", "1");
+    company.configure("IN_Default_LocID_5", "2");
+    clerk.choose("?INT2:UNITID", "BOX").type("?INT2:QT", "2", Key::Enter);
+    EXPECT_EQ(clerk.text("?INT2:ITEMID"), "BOLT");
+    EXPECT_EQ(clerk.focus(), "?INT2:QT");
+    clerk.type("?INT2:QT", "1", Key::Enter);
+    cancel();
+    EXPECT_EQ(stockOf("VOLUME", "MAIN-A"), 0.75_d);
+    EXPECT_EQ(stockOf("BOLT", "MAIN-B"), 25);
+    EXPECT_EQ(rowsOf("INTransDtl", automatic), 3);
+}
+
+TEST_P(DebitLine, ALineThatWasDrawnOnStaysOpenWhenTheDatabaseRefusesIt) {
+    putLine(automatic, {"BOLT", "MAIN-A", 5});
+    putDocument({.type = "CR", .lines = {{"BOLT", "MAIN-A", 4}}});
+    company.configure("IN_QuickForm5", "1");
+    EXPECT_NE(changeLine(automatic).type("?INT2:QT", "3").press("?OK").message(), "");
+    EXPECT_EQ(clerk.text("?INT2:QT"), "3.00");
+    clerk.type("?INT2:QT", "4");
+    save();
+}
+
+TEST_P(DebitLine, OnlyAStockTakeHasNegativePrices) {
+    EXPECT_NE(insertLine(manual).type("?INT2:UNITPRICE", "-5").message(), "");
+    cancel();
+    insertLine(putDocument({.manual = true, .with = [](INTRANSHDR& header) { header.TrManualRef2 = "*StockTake 7"; }}));
+    EXPECT_EQ(clerk.type("?INT2:UNITPRICE", "-5").text("?INT2:UNITPRICE"), "-5.00");
+    cancel();
+}
+
+}  // namespace
+}  // namespace stock

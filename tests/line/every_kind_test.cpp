@@ -1,0 +1,133 @@
+// What the five line forms have in common.
+#include "tests/line/line_test.h"
+#include "tests/support/rights.h"
+
+namespace stock {
+namespace {
+
+class EveryLine : public LineTest {};
+ON_BOTH_ENGINES(EveryLine);
+
+TEST_P(EveryLine, ChangesTheQuantityButNotTheItemOfAStoredLine) {
+    const std::vector<std::string> prefixes{"", "", "", "RO Transfer Dtl - ", "RO Receipt Dtl - "};
+    auto prefix = prefixes.begin();
+    setEntryMode(2);
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        EXPECT_EQ(changeLine(document).title(), *prefix++ + "Record Will Be Changed");
+        EXPECT_FALSE(clerk.visible("?INT2:ITEMID"));
+        EXPECT_EQ(clerk.text("?INT2:ITEMID:2"), "BOLT");
+        EXPECT_FALSE(clerk.canUse("?INT2:BARCODE"));
+        EXPECT_FALSE(clerk.canUse(document.isTransfer() ? "?LOOKUP:BARCODE" : "?CALLLOOKUP:BARCODE"));
+        clerk.type("?INT2:QT", "1");
+        save();
+        EXPECT_EQ(storedLine(document).Qty, 1);
+        EXPECT_EQ(storedLine(document).Changed_by, "CLERK");
+    }
+}
+
+TEST_P(EveryLine, ACancelledOrForbiddenInsertLeavesNothing) {
+    const std::vector<std::string> names{"fINDBAdjustDtl", "fINCRAdjustDtl", "fLocTransferDtl", "fROTransferDtl",
+                                         "fROReceiptDtl"};
+    auto name = names.begin();
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        const int rows = rowsOf("INTransDtl", document);
+        insertLine(document).press("?OK");
+        EXPECT_EQ(clerk.focus(), document.RO_ == 0 ? "?INT2:ITEMID" : "?INT2:ORDERLINENO");
+        cancel();
+        grantAllBut("CLERK", *name++, {0});
+        EXPECT_NE(insertLine(document).message(), "");
+        EXPECT_EQ(clerk.response(), Response::Cancelled);
+        EXPECT_EQ(rowsOf("INTransDtl", document), rows);
+    }
+}
+
+TEST_P(EveryLine, AnApprovalMadeMeanwhileRefusesOkAndThenLocksTheLine) {
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        changeLine(document).type("?INT2:QT", "1");
+        putInState(document, DocumentState::Approved);
+        EXPECT_EQ(clerk.press("?OK").message(), "Cannot insert/update approved transaction detail");
+        cancel();
+
+        changeLine(document);
+        for (const char* control : {"?OK", "?INT2:QT", "?INT2:UNITID", "?INT2:DESCRIPTION", "?INT2:LOCATIONID"})
+            EXPECT_FALSE(clerk.canUse(control)) << control;
+        cancel();
+        EXPECT_EQ(openLine(document, Request::Delete).yes().message(), "It cannot be deleted.");
+        EXPECT_EQ(storedLine(document).Qty, 2);
+    }
+}
+
+TEST_P(EveryLine, DeletesAfterAskingAndViewsWithoutWriting) {
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        EXPECT_EQ(openLine(document, Request::View).title(), "View Record");
+        EXPECT_FALSE(clerk.canUse("?INT2:QT"));
+        EXPECT_EQ(clerk.press("?OK").depth(), 0);
+        EXPECT_EQ(openLine(document, Request::Delete).no().response(), Response::Cancelled);
+        EXPECT_EQ(storedLine(document).Qty, 2);
+        EXPECT_EQ(openLine(document, Request::Delete).yes().response(), Response::Completed);
+        EXPECT_EQ(rowsOf("INTransDtl", document), 0);
+    }
+}
+
+TEST_P(EveryLine, EachKindHasItsOwnSlotsForTheRights) {
+    struct Case {
+        int kind;
+        const char* accessName;
+        int slot;
+        const char* control;
+    };
+    const std::vector<INTRANSHDR> documents = oneOfEachKind();
+    company.run("update DBA.INTransHdr set CustTaxTo='C1' where TransCode=20;");
+    for (const Case& each : std::vector<Case>{{0, "fINDBAdjustDtl", 4, "?INT2:UNITID"},
+                                              {0, "fINDBAdjustDtl", 12, "?LIST:6"},
+                                              {1, "fINCRAdjustDtl", 8, "?INT2:DESCRIPTION"},
+                                              {1, "fINCRAdjustDtl", 9, "?INSERT:3"},
+                                              {2, "fLocTransferDtl", 1, "?INT2:TAXABLE"},
+                                              {2, "fLocTransferDtl", 3, "?INT2:UNITID"},
+                                              {3, "fROTransferDtl", 6, "?INT2:DESCRIPTION"},
+                                              {3, "fROTransferDtl", 10, "?LIST:6"},
+                                              {4, "fROReceiptDtl", 10, "?INT2:QT"},
+                                              {4, "fROReceiptDtl", 11, "?LIST:6"}}) {
+        SCOPED_TRACE(std::string(each.accessName) + each.control);
+        grantAllBut("CLERK", each.accessName, {each.slot});
+        EXPECT_FALSE(changeLine(documents[each.kind]).canUse(each.control));
+        grantAllBut("CLERK", each.accessName, {});
+        EXPECT_TRUE(clerk.activate().canUse(each.control));
+        cancel();
+    }
+}
+
+TEST_P(EveryLine, ExtraFieldsFollowTheKindAndCanBeEditedAfterApproval) {
+    company.run("update DBA.ZKSetup set Dtl1Name='Colour';"
+                "insert into DBA.ZKDetailTransaction (ID, Transcode) values ('DT1', 'Inventory Adjustment Out'),"
+                "('DT1', 'Inter-Site Receipt');");
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        EXPECT_EQ(changeLine(document).canUse("?INT2:STRING1"), document.TrType == "CR" || document.TrType == "IR");
+        EXPECT_FALSE(clerk.visible("?EDITEXTRA"));
+        cancel();
+        putInState(document, DocumentState::Approved);
+        EXPECT_FALSE(changeLine(document).canUse("?INT2:STRING1"));
+        EXPECT_TRUE(clerk.canUse("?EDITEXTRA"));
+        cancel();
+    }
+}
+
+TEST_P(EveryLine, AFailingGuardRefusesOk) {
+    const INTRANSHDR document = putDocument({.lines = {{"BOLT", "MAIN-A", 2}}});
+    changeLine(document).type("?INT2:QT", "5");
+    {
+        const FailingStatements failing("Approved=1");
+        EXPECT_EQ(clerk.press("?OK").box().title, "File Error");
+    }
+    EXPECT_EQ(storedLine(document).Qty, 2);
+    save();
+    EXPECT_EQ(storedLine(document).Qty, 5);
+}
+
+}  // namespace
+}  // namespace stock

@@ -1,0 +1,170 @@
+#include "tests/line/line_test.h"
+
+namespace stock {
+namespace {
+
+class TransferLine : public LineTest {
+protected:
+    TransferLine() { putStock("BOLT", "MAIN-A", 100, 500); }
+
+    static INTRANSHDR transfer(std::string from, std::string to, std::function<void(INTRANSHDR&)> with = {}) {
+        return putDocument({.type = "LT", .from = std::move(from), .to = std::move(to), .with = std::move(with)});
+    }
+    void setType(std::string_view column) {
+        company.run("update DBA.ZKTrType set " + std::string(column) + " where TrType='LT';");
+    }
+    Clerk& pickOrderLine(std::string_view item) {
+        return clerk.press("?CALLLOOKUP:5").highlight(item).press("?SELECT");
+    }
+};
+ON_BOTH_ENGINES(TransferLine);
+
+TEST_P(TransferLine, MovesWhatTheFromLocationHolds) {
+    const INTRANSHDR document = transfer("MAIN-A", "MAIN-B");
+    EXPECT_FALSE(insertLine(document).canUse("?INT2:LOCATIONID2"));
+    EXPECT_FALSE(clerk.visible("?INT2:ORDERNO"));
+    EXPECT_FALSE(clerk.visible("?INT2:UNITPRICE"));
+    EXPECT_EQ(clerk.text("?LOCDESC2"), "Rack B");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "FIFO").message(), "Item's quantity in this location is empty.");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "BOLT").press("?OK").focus(), "?INT2:QT");
+    EXPECT_EQ(clerk.type("?INT2:QT", "101").message(),
+              "Item's quantity in this location is not enough.|Maximum available quantity = 100 PCS");
+    clerk.type("?INT2:QT", "60");
+    save();
+    changeLine(document).type("?INT2:QT", "100");
+    save();
+    EXPECT_EQ(stockValueOf("BOLT", "MAIN-B"), 500);
+}
+
+TEST_P(TransferLine, AMultiLocationLineChoosesTheSideThatTheHeaderLeavesOpen) {
+    setType("RO_=3");
+    company.run(
+        "insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values "
+        "('DEALER', 'MAIN', 'E1', 1), ('OTHER', 'MAIN', 'E2', 0);"
+        "insert into DBA.INLocation (LocationID, WarehouseID) values ('DEALER', 'DEALER'), ('NOT-MINE', 'OTHER');");
+    clerk.onThread([] { GLO.ENTITY2 = "E2"; });
+
+    for (const bool choosesTo : {true, false}) {
+        const char* entry = choosesTo ? "?INT2:LOCATIONID2" : "?INT2:LOCATIONID";
+        insertLine(choosesTo ? transfer("MAIN-A", "") : transfer("", "MAIN-B")).type("?INT2:ITEMID", "BOLT");
+        EXPECT_FALSE(clerk.canUse(choosesTo ? "?INT2:LOCATIONID" : "?INT2:LOCATIONID2"));
+        EXPECT_EQ(clerk.type(entry, choosesTo ? "MAIN-A" : "MAIN-B").message(),
+                  "Items cannot be transfered onto itself");
+        for (const std::string location : {"NONE", "EAST-A", "DEALER", "NOT-MINE"})
+            EXPECT_EQ(clerk.type(entry, location).message(), "Location ID \"" + location + "\" unqualified");
+        clerk.type(entry, choosesTo ? "MAIN-B" : "MAIN-A").type("?INT2:QT", "7");
+        save();
+    }
+    EXPECT_EQ(stockOf("BOLT", "MAIN-B"), 14);
+}
+
+TEST_P(TransferLine, LotsAreEnteredWhereTheyLeaveOrElseWhereTheyArrive) {
+    putStock("LOT", "MAIN-LOT", 10, 0, {{"A", 10}});
+    putStock("LOT", "MAIN-A", 10);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* list;
+        const char* button;
+    };
+    for (const Case& each : std::vector<Case>{{"MAIN-LOT", "MAIN-B", "?LIST", "?INSERT"},
+                                              {"MAIN-LOT", "MAIN-LOT2", "?LIST", "?INSERT"},
+                                              {"MAIN-A", "MAIN-LOT2", "?LIST:2", "?INSERT:2"}}) {
+        SCOPED_TRACE(std::string(each.from) + each.to);
+        const INTRANSHDR document = transfer(each.from, each.to);
+        EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "LOT").press("?OK").depth(), 1);
+        EXPECT_THAT(addLot("A", "3", each.button).column("Lot ID", each.list), ElementsAre("A"));
+        save();
+        EXPECT_EQ(storedLine(document).Qty2, 3);
+    }
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT2", "A"), 6);
+}
+
+TEST_P(TransferLine, ANewFromLocationRemovesTheLotsEvenWhenItIsOverdrawn) {
+    setType("RO_=3");
+    putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 5}});
+    putDocument({.type = "CR", .lines = {{"LOT", "MAIN-MINUS", 3}}});
+    const INTRANSHDR document = transfer("", "MAIN-LOT2");
+    putLine(document, {"LOT", "MAIN-LOT", 5, 0, {{"A", 5}}});
+    EXPECT_THAT(changeLine(document).type("?INT2:LOCATIONID", "MAIN-MINUS").message(), testing::EndsWith("= -3 PCS"));
+    EXPECT_EQ(rowsOf("INTransLot", document), 0);
+    EXPECT_TRUE(clerk.visible("?LIST:2"));
+}
+
+TEST_P(TransferLine, AConsignmentIsValuedPerPieceAndHeldToTheCreditLimit) {
+    company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+                "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit) values ('DEALER', 'DEALER', 3000.0);"
+                "update DBA.INItem set sales_unit='BOX', sales_price=1200.0 where ItemID='BOLT';");
+    putStock("BOLT", "DEALER", 6);
+    const INTRANSHDR document = transfer("MAIN-A", "DEALER");
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "BOLT").text("?INT2:UNITPRICE"), "100.00");
+    EXPECT_EQ(clerk.text("?INT2:UNITPRICE:PROMPT"), "Unit Price (IDR):");
+    EXPECT_EQ(clerk.choose("?INT2:UNITID", "BOX").type("?INT2:QT", "3").message(), "Credit Limit Exceeded");
+    EXPECT_FALSE(clerk.canUse("?OK"));
+    clerk.type("?INT2:QT", "2");
+    save();
+    EXPECT_EQ(storedLine(document).GrossAmt, 2400);
+
+    EXPECT_EQ(changeLine(document).type("?INT2:QT", "2.5").message(), "Credit Limit Exceeded");
+    clerk.type("?INT2:QT", "1.5");
+    save();
+}
+
+TEST_P(TransferLine, TheSimulationLinkFollowsTheItem) {
+    putStock("FIFO", "MAIN-A", 50);
+    company.run("insert into DBA.ZKProjects (ProjectID) values ('P1');");
+    putOrder({.number = "CS1", .code = OrderCode::Simulation, .lines = {{"LIFO", 1}, {"BOLT", 8, "", "MAIN-A"}}});
+    const INTRANSHDR document = transfer("MAIN-A", "MAIN-B", [](INTRANSHDR& header) {
+        header.InvoiceNo = "CS1";
+        header.ProjectID = "P1";
+    });
+    EXPECT_NE(insertLine(document).type("?INT2:ITEMID", "BOLT").type("?INT2:ITEMID", "LIFO").message(), "");
+    EXPECT_EQ(clerk.type("?INT2:QT", "9").message(), "Maximum cost simulation quantity = 8 PCS");
+    clerk.type("?INT2:ITEMID", "FIFO").type("?INT2:QT", "9");
+    save();
+    EXPECT_EQ(storedLine(document).InvoiceNo, "");
+    EXPECT_EQ(storedLine(document).OrderLineNo, 0);
+}
+
+TEST_P(TransferLine, AnOrderLineGivesItemDestinationAndQuantity) {
+    setType("SalesOrderLink=1");
+    putStock("LOT", "MAIN-A", 1);
+    putOrder(
+        {.number = "SO1", .code = OrderCode::Sales, .lines = {{"LOT", 1, "", "MAIN-A"}, {"BOLT", 5, "BOX", "MAIN-B"}}});
+    const INTRANSHDR document = transfer("MAIN-A", "");
+    EXPECT_EQ(insertLine(document).text("?INT2:ORDERNO:PROMPT"), "Sales Order No:");
+    EXPECT_FALSE(clerk.canUse("?INT2:ITEMID"));
+    EXPECT_EQ(pickOrderLine("LOT").message(), "Items cannot be transferred onto itself.");
+    EXPECT_EQ(pickOrderLine("BOLT").text("?INT2:QT"), "60.00");
+    EXPECT_EQ(clerk.press("?CALLLOOKUP:5").highlight("LOT").key(Key::Esc).text("?INT2:ITEMID"), "BOLT");
+    EXPECT_EQ(clerk.type("?INT2:QT", "61").message(), "Maximum outstanding order quantity = 60 PCS");
+    clerk.type("?INT2:QT", "50");
+    save();
+    EXPECT_EQ(storedLine(document).OrderLineNo, 2);
+    EXPECT_EQ(stockOf("BOLT", "MAIN-B"), 50);
+    EXPECT_EQ(changeLine(document).type("?INT2:QT", "61").message(), "Maximum outstanding order quantity = 60 PCS");
+}
+
+TEST_P(TransferLine, TheLotsOfAnOrderLineAreChosenByTheDatabase) {
+    setType("WorkOrderLink=1");
+    putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 2}, {"B", 3}});
+    putOrder({.number = "WO1", .code = OrderCode::Work, .lines = {{"LOT", 9, "", "MAIN-B"}}});
+    const INTRANSHDR document = transfer("MAIN-LOT", "");
+    insertLine(document);
+    pickOrderLine("LOT");
+    EXPECT_THAT(pickOrderLine("LOT").column("Lot ID"), ElementsAre("A", "B"));
+    save();
+    EXPECT_EQ(storedLine(document).Qty, 5);
+}
+
+TEST_P(TransferLine, TheQuickFormRepeatsTheLastItem) {
+    company.configure("IN_QuickForm20", "1");
+    insertLine(transfer("MAIN-A", "MAIN-B")).type("?INT2:ITEMID", "BOLT");
+    company.configure("IN_Default_ItemID_20", "1");
+    EXPECT_EQ(clerk.type("?INT2:QT", "70", Key::Enter).text("?INT2:ITEMID"), "BOLT");
+    EXPECT_THAT(clerk.type("?INT2:QT", "31").message(), testing::EndsWith("= 30 PCS"));
+    cancel();
+}
+
+}  // namespace
+}  // namespace stock

@@ -1,0 +1,111 @@
+// The lot panel, on the debit form.
+#include "tests/line/line_test.h"
+
+namespace stock {
+namespace {
+
+class LineLots : public LineTest {
+protected:
+    INTRANSHDR withLot(const char* item = "LOT") {
+        return putDocument({.lines = {{item, "MAIN-LOT", 1, 0, {{"L1", 1}}}}});
+    }
+};
+ON_BOTH_ENGINES(LineLots);
+
+TEST_P(LineLots, TheQuantityIsTheExactTotalOfTheLotsInAnyUnit) {
+    const INTRANSHDR document = putDocument({.manual = true});
+    insertLine(document);
+    EXPECT_FALSE(enter("LOT", "MAIN-LOT").canUse("?INT2:QT"));
+    EXPECT_FALSE(clerk.press("?INT2:NEWLOT_").visible("?LIST"));
+    addLot("A", "4", "?INSERT:2");
+    addLot("B", "6", "?INSERT:2");
+    EXPECT_FALSE(clerk.canUse("?INT2:NEWLOT_"));
+    EXPECT_EQ(clerk.text("?INT2:GROSSAMT"), "1,000.00");
+    clerk.choose("?INT2:UNITID", "BOX");
+    save();
+    EXPECT_EQ(storedLine(document).QT, 0.8333_d);
+    EXPECT_EQ(storedLine(document).Qty, 10);
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "B"), 6);
+}
+
+TEST_P(LineLots, DeletingTheLastLotEmptiesTheLineAndKeepsWhatWasTyped) {
+    const INTRANSHDR document = withLot();
+    changeLine(document).type("?INT2:REMARKS", "typed").press("?DELETE").yes();
+    EXPECT_EQ(clerk.text("?INT2:QT"), "0.00");
+    EXPECT_EQ(clerk.text("?INT2:REMARKS"), "typed");
+    EXPECT_TRUE(clerk.canUse("?INT2:NEWLOT_"));
+    EXPECT_FALSE(clerk.canUse("?CANCEL"));
+    EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 0);
+}
+
+TEST_P(LineLots, DetailsFollowTheHighlightedLot) {
+    company.configure("IN_INTransLotDtl", "1");
+    changeLine(putDocument({.lines = {{"LOT", "MAIN-LOT", 5, 0, {{"A", 2}, {"B", 3}}}}}));
+    clerk.highlight("B").press("?INSERT:3").type("?INTLD:DTLID", "B1").press("?OK");
+    EXPECT_THAT(clerk.column("Detail ID", "?LIST:4"), ElementsAre("B1"));
+    EXPECT_THAT(clerk.highlight("A").column("Detail ID", "?LIST:4"), IsEmpty());
+    EXPECT_TRUE(clerk.canUse("?CANCEL"));
+}
+
+TEST_P(LineLots, ANewLocationRemovesTheLots) {
+    const INTRANSHDR document = withLot();
+    EXPECT_NE(changeLine(document).type("?INT2:LOCATIONID", "MAIN-A").message(), "");
+    EXPECT_FALSE(clerk.visible("?LIST"));
+    EXPECT_FALSE(clerk.canUse("?CANCEL"));
+    EXPECT_EQ(rowsOf("INTransLot", document), 0);
+    EXPECT_EQ(storedLine(document).LocationID, "MAIN-A");
+    EXPECT_EQ(storedLine(document).Qty, 0);
+    clerk.type("?INT2:QT", "2");
+    save();
+}
+
+TEST_P(LineLots, LotsThatWereDrawnOnKeepTheLineWhereItIs) {
+    for (const std::string item : {"SERIAL", "LOT"}) {
+        const INTRANSHDR document = withLot(item.c_str());
+        putStock(item, "MAIN-A", 1);
+        putDocument({.type = "CR", .lines = {{item, "MAIN-LOT", 1, 0, {{"L1", 1}}}}});
+        // The form tests serial numbers itself; of other lots the database has the last word.
+        const std::string refusal = changeLine(document).type("?INT2:LOCATIONID", "MAIN-A").message();
+        EXPECT_EQ(refusal == "Access Denied | Change location causes negative stock.", item == "SERIAL") << refusal;
+        EXPECT_EQ(clerk.text("?INT2:LOCATIONID"), "MAIN-LOT");
+        EXPECT_EQ(clerk.text("?INT2:QT"), "1.00");
+        EXPECT_EQ(rowsOf("INTransLot", document), 1);
+        cancel();
+    }
+}
+
+TEST_P(LineLots, ScanningOpensTheLotFormAndCancelTakesTheLotsAway) {
+    putStock("LOT", "MAIN-LOT", 1, 0, {{"OLD", 1}});
+    setEntryMode(1);
+    const INTRANSHDR document = putDocument({});
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "LOT").type("?INT2:LOCATIONID", "MAIN-LOT").depth(), 2);
+    addLot("OLD", "3", "");
+    EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 4);
+    cancel();
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "OLD"), 1);
+}
+
+TEST_P(LineLots, AnApprovalMadeMeanwhileStopsLotEdits) {
+    const INTRANSHDR document = withLot();
+    changeLine(document).type("?INT2:REMARKS", "typed");
+    putInState(document, DocumentState::Approved);
+    EXPECT_EQ(clerk.press("?INSERT").message(), "Cannot insert lot to approved transaction detail");
+    EXPECT_EQ(clerk.press("?DELETE").message(), "Cannot delete lot from approved transaction detail");
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+    clerk.press("?OK");
+    cancel();
+    EXPECT_EQ(storedLine(document).Remarks, "");
+}
+
+TEST_P(LineLots, LookingAtALotInAClosedPeriodOpensNothingUp) {
+    const INTRANSHDR document = withLot();
+    company.run("update DBA.ZKPeriod set PeriodStatus=1 where PeriodID=2;");
+    clerk.onThread([] { GLO.CURRENTPERIOD = 2; });
+    EXPECT_FALSE(changeLine(document).canUse("?INSERT"));
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+    EXPECT_FALSE(clerk.press("?OK").canUse("?OK"));
+    cancel();
+}
+
+}  // namespace
+}  // namespace stock

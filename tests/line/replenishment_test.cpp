@@ -1,0 +1,118 @@
+// The lines of inter-site transfers and receipts.
+#include "tests/line/line_test.h"
+
+namespace stock {
+namespace {
+
+class ReplenishmentLine : public LineTest {
+protected:
+    static INTRANSHDR emptyShipment(const PSTRANSHDR& order, const std::string& from = "MAIN-A") {
+        return putShipment(order, from, {}, DocumentState::Saved);
+    }
+    Clerk& pick(std::string_view cell) { return clerk.press("?CALLLOOKUP:3").highlight(cell).press("?SELECT"); }
+    std::string served() const { return clerk.text("?INT2:ORDERLINENO") + " " + clerk.text("?INT2:ITEMID"); }
+};
+ON_BOTH_ENGINES(ReplenishmentLine);
+
+TEST_P(ReplenishmentLine, ProposesWhatIsOutstandingAsFarAsTheStockGoes) {
+    putStock("BOLT", "MAIN-A", 50);
+    putStock("FIFO", "MAIN-A", 8);
+    putStock("VOLUME", "MAIN-A", 0.5_d);
+    putStock("FIFO", "MAIN-MINUS", 8);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 2, "BOX"}, {"FIFO", 2, "BOX"}, {"VOLUME", 4}}});
+    struct Case {
+        const char* from;
+        const char* item;
+        Decimal QT;
+        Decimal Qty;
+        int Minus_;
+    };
+    for (const Case& each : std::vector<Case>{{"MAIN-A", "BOLT", 2, 24, 0},
+                                              {"MAIN-A", "FIFO", 0.6667_d, 8, 0},
+                                              {"MAIN-A", "VOLUME", 2, 0.5_d, 0},
+                                              {"MAIN-MINUS", "FIFO", 1.3333_d, 16, 1}}) {
+        SCOPED_TRACE(each.item);
+        const INTRANSHDR document = emptyShipment(order, each.from);
+        insertLine(document);
+        pick(each.item);
+        save();
+        const INTRANSDTL line = storedLine(document);
+        EXPECT_EQ(line.QT, each.QT);
+        EXPECT_EQ(line.Qty, each.Qty);
+        EXPECT_EQ(line.Minus_, each.Minus_);
+    }
+}
+
+TEST_P(ReplenishmentLine, TheOrderLimitsBeforeTheStock) {
+    putStock("BOLT", "MAIN-A", 6);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
+    changeLine(putShipment(order, "MAIN-A", {{1, 4}}, DocumentState::Saved));
+    EXPECT_EQ(clerk.text("?VIN:ENDQTY"), "2.00");
+    EXPECT_EQ(clerk.text("?RO:STOCK"), "10.00");
+    EXPECT_FALSE(clerk.canUse("?INT2:ORDERLINENO"));
+    EXPECT_EQ(clerk.type("?INT2:QT", "11").message(), "Maximum outstanding order quantity = 10 PCS");
+    EXPECT_EQ(clerk.type("?INT2:QT", "7").message(),
+              "Item's quantity in this location is not enough.|Maximum available quantity = 6 PCS");
+    clerk.type("?INT2:QT", "6");
+    save();
+}
+
+TEST_P(ReplenishmentLine, ItemOrderLineAndRemarksChangeTogetherOrNotAtAll) {
+    putStock("BOLT", "MAIN-A", 6);
+    putStock("LIFO", "MAIN-A", 6);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 3}, {"FIFO", 4}, {"LIFO", 5}}});
+    for (const int lineNo : {1, 2, 3})
+        company.run(sql("insert into DBA.ZK_AdditionalRemarksDetail (SiteID, Sys, LineNo, App, Number, Remarks) "
+                        "values (?, ?, ?, 'PS', 1, ?)",
+                        order.SiteID, order.Sys, lineNo, "Of line " + std::to_string(lineNo)));
+    company.configure("IN_QuickForm20", "1");
+    insertLine(emptyShipment(order));
+    pick("BOLT");
+    EXPECT_EQ(pick("FIFO").message(), "Item's quantity in this location is empty.");
+    clerk.type("?INT2:ORDERLINENO", "9").key(Key::Esc);
+    EXPECT_EQ(served(), "1 BOLT");
+    EXPECT_THAT(clerk.column("Remarks", "?LIST:6"), ElementsAre("Of line 1"));
+    EXPECT_EQ(clerk.type("?INT2:ORDERLINENO", "3").text("?INT2:QT"), "5.00");
+    EXPECT_EQ(served(), "3 LIFO");
+    EXPECT_THAT(clerk.column("Remarks", "?LIST:6"), ElementsAre("Of line 3"));
+
+    clerk.type("?INT2:QT", "1").press("?OK");
+    EXPECT_EQ(clerk.text("?VIN:ENDQTY"), "0.00");
+    EXPECT_EQ(pick("LIFO").text("?INT2:QT"), "4.00");
+    cancel();
+}
+
+TEST_P(ReplenishmentLine, LotsHaveATabOnTheSideThatKeepsThem) {
+    putStock("LOT", "MAIN-LOT", 9, 0, {{"A", 9}});
+    putStock("LOT", "MAIN-A", 9);
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 12}}});
+    setEntryMode(1);
+    for (const std::string from : {"MAIN-LOT", "MAIN-A"}) {
+        const INTRANSHDR document = emptyShipment(order, from);
+        insertLine(document);
+        EXPECT_EQ(pick("LOT").depth(), 2);
+        addLot("A", "5", "");
+        EXPECT_EQ(clerk.focus(), from == "MAIN-LOT" ? "?LIST" : "?LIST:2");
+        save();
+        EXPECT_EQ(storedLine(document).QT, 5);
+    }
+    EXPECT_EQ(lotStockOf("LOT", "TRANSIT", "A"), 10);
+}
+
+TEST_P(ReplenishmentLine, AReceiptTellsTwoShippedLinesOfOneOrderLineApart) {
+    putStock("LOT", "MAIN-LOT", 9, 90, {{"A", 4}, {"B", 5}});
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 9}}, .destination = "EAST-LOT"});
+    const INTRANSHDR shipment = putShipment(order, "MAIN-LOT", {{1, 4, {{"A", 4}}}, {1, 5, {{"B", 5}}}});
+    const INTRANSHDR receipt = putReceipt(order, shipment);
+    EXPECT_THAT(insertLine(receipt).type("?INT2:ORDERLINENO", "1").column("Lot ID"), ElementsAre("A"));
+    EXPECT_THAT(pick("3").column("Lot ID"), ElementsAre("B"));
+    EXPECT_EQ(clerk.text("?RO:STOCK"), "5.00");
+    save();
+    EXPECT_EQ(storedLine(receipt).ROTLineNo, 3);
+    EXPECT_EQ(lotStockOf("LOT", "EAST-LOT", "B"), 5);
+    EXPECT_EQ(stockValueOf("LOT", "EAST-LOT"), 50);
+    EXPECT_EQ(lotStockOf("LOT", "TRANSIT", "A"), 4);
+}
+
+}  // namespace
+}  // namespace stock
