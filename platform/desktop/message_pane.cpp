@@ -23,7 +23,8 @@ QLabel* textOf(const Message& message) {
     auto* label = new QLabel;
     label->setObjectName("message");
     label->setTextFormat(Qt::PlainText);
-    label->setText(toQt(message.text).replace('|', '\n'));
+    const std::string origin = message.origin.empty() ? "" : "||(" + message.origin + ")";
+    label->setText(toQt(message.text + origin).replace('|', '\n'));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::NoFocus);
     label->setFixedWidth(

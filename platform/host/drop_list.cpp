@@ -32,7 +32,10 @@ FILEDROPCLASS::FILEDROPCLASS(WINDOWMANAGER& window, std::string_view control, FI
       shown_(shown),
       ofRow_(shown),
       stored_(control_.traits().field) {
-    window.on(Stage::Open, [this] { Reset(); });
+    window.on(Stage::Open, [this, &window] {
+        if (window.isForm() && window.onlyShows() && ownerOf(stored_)) control_.setReadOnly(true);
+        Reset();
+    });
     window.on(Stage::Reset, [this, &window] { Reset(window.resetIsForced()); });
     window.onFirst(EventKind::Accepted, control, [this, &window] { takeChoice(window.event().number); });
 }

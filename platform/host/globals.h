@@ -5,6 +5,12 @@
 
 namespace stock {
 
+/// How lines are entered. Any other mode is by item id.
+namespace EntryBy {
+inline constexpr int ItemId = 0;
+inline constexpr int Barcode = 2;
+}  // namespace EntryBy
+
 /// Who is working, where and how. The host hands a copy to each thread it starts: `GLO.adopt(context)`.
 /// Every range includes both its ends.
 struct WorkingContext {
@@ -28,7 +34,7 @@ struct WorkingContext {
     int MANUALCALCDEBIT = 0;
     int MANUALCALCCREDIT = 0;
 
-    // How lines are entered: 0 or 1 by item id, 2 by barcode.
+    // The entry mode of each family's lines: see EntryBy.
     int DBADJBC = 0;
     int CRADJBC = 0;
     int TRANSFERLOCBC = 0;

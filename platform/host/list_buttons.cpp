@@ -28,12 +28,8 @@ void QMBBUTTONS::InitSelect(std::string button) {
     });
 }
 
-bool QMBBUTTONS::onlyShows() const {
-    return window_.openRequest() == Request::View || window_.openRequest() == Request::Delete;
-}
-
 void QMBBUTTONS::open() {
-    if (update_.form && onlyShows()) window_.disable({update_.insertButton, update_.deleteButton});
+    if (update_.form && window_.onlyShows()) window_.disable({update_.insertButton, update_.deleteButton});
     if (selectButton_.empty() && !update_.form) return;
     for (Key key : {Key::Enter, Key::DoubleClick})
         window_.bindKey(listName_, key, selectButton_.empty() ? update_.changeButton : selectButton_);
@@ -47,7 +43,7 @@ bool QMBBUTTONS::loadRows(Request request) {
 
 Refusal QMBBUTTONS::ask(Request request) {
     GLOBALRESPONSE = Response::Cancelled;
-    if ((onlyShows() && request != Request::Change) || !loadRows(request)) return none;
+    if ((window_.onlyShows() && request != Request::Change) || !loadRows(request)) return none;
     if (update_.guard) {
         if (Refusal refusal = update_.guard(request)) return refusal;
         loadRows(request);
@@ -57,13 +53,14 @@ Refusal QMBBUTTONS::ask(Request request) {
         return information("This record has been deleted by another user.");
     }
 
-    if (onlyShows()) request = Request::View;
+    if (window_.onlyShows()) request = Request::View;
     const Response response = call(request, update_.form);
     // A change can give the row another key.
     if (response == Response::Completed && request != Request::Delete)
         list_.goToBuffer();
     else
         list_.Reset(true);
+    if (!list_.empty()) window_.noteRowsUnderIt();
     window_.select(listName_);
     if (update_.after) update_.after(request, response);
     GLOBALRESPONSE = response;

@@ -19,7 +19,6 @@ public:
     void setMaster(QMBSQL1& master) { master_ = &master; }
 
 private:
-    bool onlyShows() const;
     void open();
     Refusal ask(Request request);
     bool loadRows(Request request);

@@ -17,9 +17,8 @@ public:
     void KILL() { fileName_.clear(); }
 
     const std::string& fileName() const { return fileName_; }
-    /// Empty when the key is missing.
-    std::string TRYFETCH(std::string_view section, std::string_view key) const {
-        return GETINI(section, key, "", fileName_);
+    std::string TRYFETCH(std::string_view section, std::string_view key, std::string_view fallback = "") const {
+        return GETINI(section, key, fallback, fileName_);
     }
 
 private:

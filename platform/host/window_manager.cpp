@@ -49,7 +49,7 @@ Response WINDOWMANAGER::Run() {
 bool WINDOWMANAGER::Init() {
     admitted_ = passes(Stage::Admit);
     if (!admitted_ || !PrimeUpdate() || !passes(Stage::Init) || !passes(Stage::Open)) return false;
-    if (update_ && (request_ == Request::View || request_ == Request::Delete))
+    if (update_ && onlyShows())
         for (Control* control : controls())
             if (control->editsField() && ownerOf(control->traits().field)) control->setReadOnly(true);
     Reset();
@@ -73,6 +73,7 @@ bool WINDOWMANAGER::PrimeFields() {
     update_->file.clear();
     if (!passes(Stage::PrimeFields)) return false;
     primedAtWait_ = waits();
+    hasRowsUnderIt_ = false;
     if (!update_->addsWhenPrimed) return true;
     primedRowStored_ = succeeds(update_->file.insert());
     return primedRowStored_;
@@ -94,6 +95,7 @@ void WINDOWMANAGER::Ask() {
         if (!next) return;
         event_ = *next;
         attempt([&] { TakeEvent(); });
+        if (event_.kind == EventKind::CloseWindow) completing_ = false;
         if (!closed_) attempt([&] { passes(Stage::AfterEvent); });
     }
 }
@@ -174,14 +176,13 @@ void WINDOWMANAGER::complete() {
 }
 
 void WINDOWMANAGER::TakeCloseEvent() {
-    const bool completed = std::exchange(completing_, false);
     if (!passes(Stage::TakeCloseEvent)) return;
-    closed_ = completed || !holdsUnsavedWork() || confirm("Are you sure you want to cancel?", "Update Cancelled");
+    closed_ = completing_ || !holdsUnsavedWork() || confirm("Are you sure you want to cancel?", "Update Cancelled");
 }
 
 bool WINDOWMANAGER::holdsUnsavedWork() const {
     if (!update_ || !saves_) return false;
-    if (request_ == Request::Insert) return update_->file.values() != untouched_;
+    if (request_ == Request::Insert) return hasRowsUnderIt_ || update_->file.values() != untouched_;
     return request_ == Request::Change && update_->file.changed() && update_->file.values() != untouched_;
 }
 

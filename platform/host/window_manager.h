@@ -101,6 +101,8 @@ public:
     void setQuickForm(bool quick) { quickForm_ = quick; }
     /// OK and Cancel write nothing and ask nothing. A view request is this from the start.
     void forbidSaving() { saves_ = false; }
+    /// Cancelling an insert would now take other rows with it, so it asks even if no field was touched.
+    void noteRowsUnderIt() { hasRowsUnderIt_ = true; }
     /// The history key serves every entry bound to the form's record. This adds a control that stands for a field.
     void addHistory(std::string_view control, FieldRef field) { historyFields_[&(*this)[control]] = field; }
 
@@ -109,6 +111,8 @@ public:
     Request openRequest() const { return openRequest_; }
     /// The same, but Change once an insert has been saved and the window stayed open on that record.
     Request request() const { return request_; }
+    /// Opened to view or to delete: nothing in it may be edited.
+    bool onlyShows() const { return openRequest_ == Request::View || openRequest_ == Request::Delete; }
 
     /// Runs the Reset rules. Forced, every list reads its rows again; otherwise only one whose filter has changed.
     void Reset(bool force = false);
@@ -164,6 +168,7 @@ private:
     ResultRow untouched_;
     int primedAtWait_ = 0;
     bool primedRowStored_ = false;
+    bool hasRowsUnderIt_ = false;
     bool quickForm_ = false;
     bool saves_ = true;
     bool forced_ = false;

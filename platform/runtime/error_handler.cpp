@@ -17,8 +17,9 @@ ERRORSTATUSCLASS& ERRORSTATUSCLASS::ofThisThread() {
 }
 
 void ERRORCLASS::report(const Error& error) {
-    ERRORSTATUSCLASS::ofThisThread().lastError = error;
-    show(fileError(error));
+    Message box = fileError(error);
+    if (error.kind == Error::Kind::Failure) box.origin = procedureName();
+    show(box);
 }
 
 void SETERRORS(ERRORCLASS* handler) { chosenHandler = handler; }

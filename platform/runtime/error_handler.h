@@ -10,7 +10,6 @@ namespace stock {
 /// What one thread knows of its errors. It lives as long as the thread.
 struct ERRORSTATUSCLASS {
     std::string procedureName;
-    Error lastError;
 
     static ERRORSTATUSCLASS& ofThisThread();
 };
@@ -22,7 +21,7 @@ public:
 
     void setProcedureName(std::string_view name) { ERRORSTATUSCLASS::ofThisThread().procedureName = name; }
     const std::string& procedureName() const { return ERRORSTATUSCLASS::ofThisThread().procedureName; }
-    /// Notes the error in the thread's status and shows it.
+    /// Shows the error and, unless the user can mend it, the procedure in which it arose.
     virtual void report(const Error& error);
 };
 

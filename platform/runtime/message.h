@@ -19,6 +19,8 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
     /// A question has the buttons Yes and No, with No the default; any other box has OK.
     bool isQuestion = false;
+    /// The procedure in which a failure arose, for whoever is called to help. It stands under the text.
+    std::string origin;
 };
 
 /// "Warning" with the stop icon.

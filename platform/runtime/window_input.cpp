@@ -110,12 +110,13 @@ void Window::takeLetter(int letter) {
     const std::vector<Control*> answering = answeringTo(letter);
     if (answering.empty()) return;
     // Where controls share a letter it steps from one to the next and presses none.
-    auto next = std::find_if(answering.begin(), answering.end(), [&](Control* each) {
-        return each == focus_ || (each->kind() == ControlKind::Tab && each->onScreen());
-    });
-    if (auto focused = std::find(answering.begin(), answering.end(), focus_); focused != answering.end())
-        next = focused;
-    Control& control = next == answering.end() || next + 1 == answering.end() ? *answering.front() : *next[1];
+    const auto leadsToFocus = [&](Control* each) {
+        return each == focus_ || (each->kind() == ControlKind::Label && tabStopFrom(each, 1) == focus_);
+    };
+    const auto isFrontTab = [](Control* each) { return each->kind() == ControlKind::Tab && each->onScreen(); };
+    auto last = std::find_if(answering.rbegin(), answering.rend(), leadsToFocus);
+    if (last == answering.rend()) last = std::find_if(answering.rbegin(), answering.rend(), isFrontTab);
+    Control& control = last == answering.rend() || last == answering.rbegin() ? *answering.front() : **last.base();
 
     if (control.kind() == ControlKind::Tab) {
         turnTo(control);

@@ -7,9 +7,6 @@
 namespace stock {
 namespace {
 
-constexpr int byItemId = 0;
-constexpr int byBarcode = 2;
-
 Sql services() { return sql("INI26.ItemType=?", INITEM::serviceType); }
 Sql goods() { return sql("INI26.ItemType<>?", INITEM::serviceType); }
 
@@ -22,14 +19,14 @@ void pickItem(const char* name, const char* title, int entryMode, const Sql& fil
                      column("Barcode", INI26.Barcode, "@s30", 16), column("Unit", INI26.Inventory_Unit, "@s5")},
          .filter = sql("INI26.Blocked=0 and INI26.ItemGroupID between ? and ?", GLO.RANGE1, GLO.RANGE2) && filter,
          .locatorPicture = "@s30"},
-        entryMode == byBarcode ? INI26.Barcode : INI26.ItemID);
+        entryMode == EntryBy::Barcode ? INI26.Barcode : INI26.ItemID);
 }
 
 }  // namespace
 
-void TINITEM() { pickItem("TINItem", "Select Item", byItemId, goods()); }
+void TINITEM() { pickItem("TINItem", "Select Item", EntryBy::ItemId, goods()); }
 
-void SELECTITEM_BARCODE() { pickItem("SelectItem_Barcode", "Select Item by Barcode", byBarcode, goods()); }
+void SELECTITEM_BARCODE() { pickItem("SelectItem_Barcode", "Select Item by Barcode", EntryBy::Barcode, goods()); }
 
 void SELECTSERVICEITEM2(int entryMode) { pickItem("SelectServiceItem2", "Select Service Item", entryMode, services()); }
 

@@ -8,8 +8,6 @@
 namespace stock {
 namespace {
 
-constexpr int byBarcode = 2;
-
 int entryMode() {
     if (INT4.TransCode == TransCode::Debit) return GLO.DBADJBC;
     return INT4.TransCode == TransCode::Credit ? GLO.CRADJBC : 0;
@@ -21,7 +19,7 @@ void IN_CHOOSE_ITEM3() {
     if (INT2.LineItemKind != "N") return SELECTSERVICEITEM2(entryMode());
     if (ZKP2.find(INT4.ProjectID) && ZKP2.ProjectItemsOnly == 1)
         return SELECTZKPROJECTITEM_SHIP(INT4.ProjectID, entryMode());
-    if (entryMode() == byBarcode) return SELECTITEM_BARCODE();
+    if (entryMode() == EntryBy::Barcode) return SELECTITEM_BARCODE();
     TINITEM();
 }
 

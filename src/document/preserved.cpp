@@ -16,7 +16,8 @@ std::string ofLogin(std::string_view key, std::string_view fallback) {
 }
 
 std::string ofWorkstation(std::string_view key, std::string_view fallback) {
-    return GETINI(section, key, fallback, ".\\IN.INI");
+    INIMGR2.INIT(".\\IN.INI");
+    return INIMGR2.TRYFETCH(section, key, fallback);
 }
 
 }  // namespace

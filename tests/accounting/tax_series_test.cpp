@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/records/tax_series.h"
 #include "tests/support/clerk.h"
 #include "tests/support/rights.h"
 
@@ -48,6 +49,12 @@ TEST_P(TaxSeries, IsAddedGivenTypesAndDeleted) {
     clerk.press("?OK").key(Key::Delete).yes();
     EXPECT_THAT(clerk.column("Company Name"), ElementsAre("Exempt", "One", "Two", "Other"));
     EXPECT_EQ(typeRows(), 2);
+}
+
+TEST_P(TaxSeries, AViewOffersNothingToEdit) {
+    clerk.onThread([] { ZKT4.find("E1", "001"); }).open(FZK_INTAXINVOICENO, Request::View);
+    for (const char* control : {"?LOC:ENTITYSTR", "?ZKT4:BRANCHCODE", "?INSERT", "?DELETE"})
+        EXPECT_FALSE(clerk.canUse(control)) << control;
 }
 
 TEST_P(TaxSeries, ATypeBelongsToOneBranchOfAnEntity) {

@@ -142,7 +142,7 @@ TEST_P(Browse, AFailureShowsItsBoxAndOnlyAnotherPageAsksTheDatabase) {
         EXPECT_EQ(failing.failures(), 0);
         EXPECT_THAT(clerk.key(Key::Down).message(), HasSubstr("Injected failure"));
         EXPECT_EQ(branch(), "103");
-        EXPECT_THAT(clerk.clickHeader("Last").message(), HasSubstr("Injected failure"));
+        EXPECT_EQ(clerk.clickHeader("Last").box().origin, "Browse");
         EXPECT_THAT(clerk.column("Branch"), IsEmpty());
     }
     clerk.key(Key::Down);
@@ -209,6 +209,25 @@ TEST_P(Browse, SelectsOnlyWhenAskedToAndOnlyARow) {
     clerk.open(seriesBrowse, Request::Select).press("?SELECT").press("?CHANGE").press("?DELETE");
     EXPECT_EQ(clerk.depth(), 1);
     EXPECT_EQ(clerk.key(Key::Esc).response(), Response::Cancelled);
+}
+
+TEST_P(Browse, TheLetterOfSearchAndSelectStepsBetweenThem) {
+    clerk.open(seriesBrowse, Request::Select);
+    for (const char* control : {"?LOCATOR", "?SELECT", "?LOCATOR"}) EXPECT_EQ(clerk.alt('s').focus(), control);
+}
+
+TEST_P(Browse, RowsAddedUnderAnUntouchedNewRecordAreNotCancelledUnasked) {
+    const auto entityForm = [] {
+        WINDOWMANAGER window("Entity", {"Entity", Column{list("?LIST", {column("Branch", ZKT4.BranchCode, "@s3")}),
+                                                         childListButtons(), cancelButton()}});
+        window.updates({ZKE});
+        QMBSQL1 branches(window, "?LIST", ZKT4);
+        branches.SetGlobalFilter([] { return sql("ZKT4.EntityID='NEW'"); });
+        branches.InitUpdate({.form = seriesForm});
+        window.Run();
+    };
+    clerk.open(entityForm, Request::Insert).press("?INSERT").type("?ENTITY", "NEW").press("?OK");
+    EXPECT_EQ(clerk.key(Key::Esc).answer(Answer::Yes), "Are you sure you want to cancel?");
 }
 
 TEST_P(Browse, ADetailListFollowsItsMaster) {

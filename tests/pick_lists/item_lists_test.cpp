@@ -62,7 +62,7 @@ TEST_P(ItemLists, ATransferListOpensOnTheLinesItemReadyToSearch) {
     clerk.key(Key::Up).key(Key::Enter).onThread([] { EXPECT_EQ(INI26.Barcode, "1001"); });
 }
 
-TEST_P(ItemLists, DISABLED_AnAdjustmentLineGetsTheListThatSuitsIt) {
+TEST_P(ItemLists, AnAdjustmentLineGetsTheListThatSuitsIt) {
     company.run(R"(
         insert into DBA.ZKProjects (ProjectID, ProjectItemsOnly) values ('ONLY', 1), ('ANY', 0);
         insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('ONLY', 'FIFO');)");
@@ -76,14 +76,14 @@ TEST_P(ItemLists, DISABLED_AnAdjustmentLineGetsTheListThatSuitsIt) {
                 IN_CHOOSE_ITEM3();
             },
             Request::Select);
-        const std::string first = clerk.headers().front() + " " + clerk.column("Item ID").front();
+        const std::string shown = clerk.title() + ", " + clerk.text("?SORTLIST");
         clerk.key(Key::Esc);
-        return first;
+        return shown;
     };
-    EXPECT_EQ(opened("T", "ONLY", TransCode::Credit), "Item ID SERVICE");
-    EXPECT_EQ(opened("N", "ONLY", TransCode::Debit), "Barcode FIFO");
-    EXPECT_EQ(opened("N", "ANY", TransCode::Debit), "Barcode BOLT");
-    EXPECT_EQ(opened("N", "", TransCode::Credit), "Item ID BOLT");
+    EXPECT_EQ(opened("T", "ONLY", TransCode::Credit), "Select Service Item, Item ID");
+    EXPECT_EQ(opened("N", "ONLY", TransCode::Debit), "Select Project Item, Barcode");
+    EXPECT_EQ(opened("N", "ANY", TransCode::Debit), "Select Item by Barcode, Barcode");
+    EXPECT_EQ(opened("N", "", TransCode::Credit), "Select Item, Item ID");
 }
 
 }  // namespace

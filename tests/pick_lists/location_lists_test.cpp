@@ -120,7 +120,7 @@ TEST_P(LocationLists, SortByAFigure) {
     EXPECT_EQ(user.type("?LOCATOR", "8.5").cell("Location ID"), "PLAIN");
 }
 
-TEST_P(LocationLists, DISABLED_ShowLotsOnlyWhereItemAndLocationHaveThem) {
+TEST_P(LocationLists, ShowLotsOnlyWhereItemAndLocationHaveThem) {
     user.open(IN_CHOOSE_LOCATIONCRADJ, Request::Select);
     EXPECT_FALSE(user.highlight("PLAIN").canUse("?LOT"));
     EXPECT_EQ(user.highlight("QA").press("?LOT").depth(), 2);

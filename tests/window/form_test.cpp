@@ -75,6 +75,16 @@ TEST_P(UpdateForm, ASavedInsertSurvivesACloseThatWasRefused) {
     EXPECT_EQ(nameOfFirst(), "Bridge");
 }
 
+TEST_P(UpdateForm, OkWorksAgainAfterItsCloseEventWasDropped) {
+    int refusals = 1;
+    open(Request::Insert, [&](WINDOWMANAGER& form) {
+        form.on(EventKind::CloseWindow, [&] { return refusals-- > 0 ? silently() : none; });
+    });
+    clerk.type("?NAME", "Bridge").press("?OK").type("?NAME", "Tunnel").press("?OK");
+    EXPECT_EQ(clerk.response(), Response::Completed);
+    EXPECT_EQ(nameOfFirst(), "Tunnel");
+}
+
 TEST_P(UpdateForm, AViewWritesNothingAndADeleteAsksFirst) {
     saveOne();
     open(Request::View, [](WINDOWMANAGER&) { ZKP2.ProjectName = "Changed"; });

@@ -13,7 +13,6 @@
 namespace stock {
 namespace {
 
-constexpr int byBarcode = 2;
 /// Order quantities follow the format of this transaction code, not that of transfers.
 constexpr int orderQuantityFormat = 3;
 
@@ -105,7 +104,7 @@ void SELECTLOCATION_ITEMBALTRF_NC() {
 }
 
 void IN_CHOOSE_ITEMTRF(int StockOnly) {
-    if (GLO.TRANSFERLOCBC == byBarcode) return SELECTITEM_ITEMBALBC(StockOnly);
+    if (GLO.TRANSFERLOCBC == EntryBy::Barcode) return SELECTITEM_ITEMBALBC(StockOnly);
     SELECTITEM_ITEMBAL(StockOnly);
 }
 
