@@ -105,6 +105,9 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!event->isAutoRepeat()) choose(currentItem());
+    } else if (key == Qt::Key_Home && !entries_.empty()) {
+        // The first row is a heading, which Qt would not go to.
+        setCurrentItem(entries_.front());
     } else if (key >= Qt::Key_1 && key <= Qt::Key_9 && key - Qt::Key_1 < std::ssize(entries_)) {
         choose(entries_[key - Qt::Key_1]);
     } else {

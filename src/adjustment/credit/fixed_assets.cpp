@@ -31,4 +31,10 @@ Refusal needsFixedAssetsReleased() {
     return none;
 }
 
+Refusal needsFixedAssetsNotPosted() {
+    if (!hasAddition(sql("Posted=1"))) return none;
+    return Message{"Error : Cannot unpost because fixed assets additional has been posted. |Please Unposting first!.",
+                   "Unposting IN Credit Adjustment", MessageIcon::Exclamation};
+}
+
 }  // namespace stock

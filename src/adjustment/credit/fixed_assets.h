@@ -2,12 +2,14 @@
 
 #include "platform/runtime/message.h"
 
-// A credit adjustment can turn stock into fixed assets. Both checks are of the document in the header buffer.
+// A credit adjustment can turn stock into fixed assets. The checks are of the document in the header buffer.
 namespace stock {
 
 /// For approval: the document's entity may use its type for fixed assets.
 Refusal needsValidFixedAssetType();
 /// For unapproval: no addition made from its lines is approved, and the user agrees to give up the others.
 Refusal needsFixedAssetsReleased();
+/// For unposting: no addition made from its lines is posted.
+Refusal needsFixedAssetsNotPosted();
 
 }  // namespace stock

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace stock {
+
+/// Lists the credit adjustments of the current period.
+void TADJUSTCR();
+
+}  // namespace stock

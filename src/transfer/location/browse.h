@@ -1,0 +1,8 @@
+#pragma once
+
+namespace stock {
+
+/// Lists the location transfers of the current period.
+void TLOCTRANSFER();
+
+}  // namespace stock

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace stock {
+
+/// Lists the inter-site receipts of the current period.
+void TRORECEIPT();
+
+}  // namespace stock

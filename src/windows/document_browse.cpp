@@ -1,0 +1,100 @@
+#include "src/windows/document_browse.h"
+
+#include <utility>
+
+#include "platform/host/list_layout.h"
+#include "platform/host/pick_list.h"
+#include "platform/records/accounts.h"
+#include "platform/records/documents.h"
+
+namespace stock {
+namespace {
+
+using Columns = std::vector<ListColumn>;
+using Sorts = std::vector<SortChoice>;
+
+// clang-format off
+Columns stateColumns(bool withTips) {
+    return {iconColumn("V", INT4.Void_, Icon::Void, withTips ? "Void Status" : ""),
+            iconColumn("P", INT4.Posted, Icon::Yes, withTips ? "Post Status" : ""),
+            iconColumn("Pr", INT4.Printed, Icon::Printed, withTips ? "Print Status" : ""),
+            iconColumn("A", INT4.Approved, Icon::Yes, withTips ? "Approve Status" : "")};
+}
+
+Columns headerColumns(const char* amount) {
+    return {column("Entity ID", INT4.EntityID, "@s10", 6),
+            column("Site ID", INT4.SiteID, "@s10", 6),
+            column("Date", INT4.TrDate, "@d6-"),
+            column("No", INT4.TrNo, "@s15"),
+            column("Manual Ref.", INT4.TrManualRef, "@s25", 12),
+            column("Other Ref.", INT4.TrManualRef2, "@s25", 14),
+            column("Ccy", INT4.CurrencyID, "@s3"),
+            column(amount, INT4.NetAmt, "@n-21.2", 16)};
+}
+
+ListColumn controlTotalColumn() { return column("Qty Control Total", INT4.ControlTotal, "@n-25.2", 12); }
+
+WindowDefinition browseWindow(std::string title, Columns columns, Element taxButton = {}) {
+    return {std::move(title), Column{
+        searchBar(),
+        sheet("?SHEET1", {tab("?TAB1", "General", {browseList(std::move(columns))})}).skipped(),
+        Buttons{
+            updateButtons(), selectButton(),
+            stretch(),
+            button("?APPROVE", "&Approve"), button("?POST", "&Post"), button("?VOID", "Void"),
+            button("?CHANGETRNO", "Change No"),
+        },
+        Buttons{
+            button("?PREVIEW", "Pre&view"),
+            group("?GROUP1", {button("?PRINT", "Print")}),
+            group("?GROUP3", {button("?PRINT2_", "Print2"), button("?PRINT3", "Print3"),
+                              button("?PRINT4", "Print4"), button("?PRINT5", "Print5")}),
+            std::move(taxButton),
+            stretch(),
+            exitButton(),
+        },
+    }};
+}
+
+Sorts headerSorts(const char* entity, const char* amount, const Sorts& further) {
+    Sorts sorts{{entity, INT4.EntityID}, {"Site ID", INT4.SiteID}, {"Date", INT4.TrDate}, {"No", INT4.TrNo},
+                {"Manual Ref", INT4.TrManualRef}, {"Ccy", INT4.CurrencyID}, {amount, INT4.NetAmt}};
+    sorts.insert(sorts.end(), further.begin(), further.end());
+    return sorts;
+}
+
+BrowseLayout adjustmentLayout(std::string title, bool withTips) {
+    const Columns own{controlTotalColumn(),
+                      column("Project ID", INT4.ProjectID, "@s10"),
+                      column("Contra Account", GLC7.Code, "@s100", 14)};
+    return {browseWindow(std::move(title), stateColumns(withTips) + headerColumns("Net Amount") + own),
+            headerSorts("Entity ID", "Net Amount",
+                        {{"Manual Ref 2", INT4.TrManualRef2}, {"Qty Control Total", INT4.ControlTotal},
+                         {"Project ID", INT4.ProjectID}, {"Contra Account", GLC7.Code}})};
+}
+
+BrowseLayout transferLayout(std::string title, const char* entitySort, Columns own) {
+    own = own + Columns{controlTotalColumn(),
+                        column("From Location", INT4.LocationID, "@s10"),
+                        column("To Location", INT4.LocationID2, "@s10")};
+    Sorts sorts;
+    for (const ListColumn& each : own) sorts.push_back({each.header, each.field});
+    return {browseWindow(std::move(title), stateColumns(false) + headerColumns("Total Cost") + own,
+                         button("?PRINTTAX", "Print Tax Inv")),
+            headerSorts(entitySort, "Total Cost", sorts)};
+}
+// clang-format on
+
+}  // namespace
+
+BrowseLayout debitBrowseLayout() { return adjustmentLayout("Debit Adjustment", true); }
+
+BrowseLayout creditBrowseLayout() { return adjustmentLayout("Credit Adjustment", false); }
+
+BrowseLayout locationTransferBrowseLayout() { return transferLayout("Location Transfer", "Entity ID", {}); }
+
+BrowseLayout interSiteBrowseLayout(std::string title) {
+    return transferLayout(std::move(title), "EntityID", {column("Order No", INT4.OrderNo, "@s15", 12)});
+}
+
+}  // namespace stock

@@ -1,0 +1,179 @@
+#include "platform/host/activity.h"
+#include "tests/browse/browse_fixture.h"
+#include "tests/support/rights.h"
+
+namespace stock {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Listing : public BrowseTest {};
+ON_BOTH_ENGINES(Listing);
+
+const Clerk::Texts rowButtons{"?APPROVE", "?POST", "?VOID", "?PREVIEW", "?PRINT", "?PRINT2_"};
+
+TEST_P(Listing, EachKindListsItsOwnDocumentsUnderItsOwnSettings) {
+    const struct {
+        BrowsedKind kind;
+        const char *otherRefKey, *qtyKey;
+        int code;
+        const char *lastColumn, *lastCell;
+    } cases[] = {
+        {debit, "OtherRef_IN_DebitAdjustment", "IN_QtyFormat5", 5, "Contra Account", "5100"},
+        {credit, "OtherRef_IN_CreditAdjustment", "IN_QtyFormat6", 6, "Contra Account", "5100"},
+        {transfer, "OtherRef_IN_LocationTransfer", "IN_QtyFormat20", 20, "To Location", "MAIN-LOT"},
+        {shipment, "OtherRef_IN_InterSiteTransfer", "IN_QtyFormat20", 20, "To Location", "TRANSIT"},
+        {receipt, "OtherRef_IN_InterSiteReceipt", "IN_QtyFormat20", 20, "To Location", "EAST-LOT"},
+    };
+    for (const BrowsedKind& kind : everyKind) put(kind, kind.type + "-1");
+    for (const auto& [kind, otherRefKey, qtyKey, code, lastColumn, lastCell] : cases) {
+        SCOPED_TRACE(kind.type);
+        company.configure(qtyKey, "2");
+        reopen(kind);
+        EXPECT_EQ(clerk.column("No"), Texts{kind.type + "-1"});
+        EXPECT_EQ(clerk.cell(lastColumn), lastCell);
+        EXPECT_EQ(clerk.cell("Qty Control Total"), "1.00");
+        EXPECT_THAT(clerk.headers(), Not(Contains("Other Ref.")));
+        EXPECT_EQ(GLO.TRANSCODE, code);
+        EXPECT_EQ(currentVisits(), (std::vector<Visit>{{"APPROVER1", kind.accessName}}));
+
+        company.configure(otherRefKey, "1");
+        company.configure(qtyKey, "4");
+        reopen(kind);
+        EXPECT_EQ(clerk.cell("Qty Control Total"), "1.0000");
+        EXPECT_THAT(clerk.headers(), Contains("Other Ref."));
+    }
+    clerk.press("?EXIT");
+    EXPECT_EQ(openBrowseCount(), 0);
+}
+
+TEST_P(Listing, ShowsOnlyWhatTheUserMaySeeAndFindsANumber) {
+    for (const char* number : {"SEEN-B", "SEEN-A", "Mf", "MfRet", "EntityID", "TrType"}) put(debit, number);
+    putDocument(
+        {.number = "LATER", .date = company.value<Date>("select StartDate from DBA.ZKPeriod where PeriodID=3")});
+    putDocument({.number = "SiteID", .with = [](INTRANSHDR& header) { header.SiteID = "EAST"; }});
+    company.run("update DBA.INTransHdr set Mf=1 where TrNo='Mf'; update DBA.INTransHdr set MfRet=1 where TrNo='MfRet';"
+                "update DBA.INTransHdr set EntityID='E2' where TrNo='EntityID';"
+                "update DBA.INTransHdr set TrType='CR' where TrNo='TrType';"
+                "update DBA.INTransHdr set CounterCOAID=0 where TrNo='SEEN-A';"
+                "delete from DBA.ZKTrTypeUsers where TrType='CR' and LoginID='CLERK';");
+    Clerk local(company);
+    EXPECT_EQ(local.open(TADJUSTDB).column("No"), (Texts{"SEEN-B", "SEEN-A"}));
+    EXPECT_EQ(local.type("?LOCATOR", "seen-b").cell("No"), "SEEN-B");
+    local.choose("?SORTLIST", "Contra Account").press("?SORTBUTTON");
+    EXPECT_EQ(local.column("Contra Account"), (Texts{"", "5100"}));
+}
+
+TEST_P(Listing, TheButtonsFollowTheDocumentsState) {
+    using enum DocumentState;
+    useFormSet();
+    addSecondApprover(true);
+    reopen(debit);
+    EXPECT_EQ(usable(rowButtons), Texts{});
+
+    const struct {
+        DocumentState state;
+        const char* marks;
+        Texts buttons;
+    } cases[] = {
+        {Saved, "", {"?APPROVE", "?VOID", "?PREVIEW", "?PRINT", "?PRINT2_"}},
+        {Void, "V", {"?PREVIEW"}},
+        {Begun, "", {"?APPROVE", "?PREVIEW", "?PRINT", "?PRINT2_"}},
+        {Approved, "A", {"?POST", "?PREVIEW", "?PRINT", "?PRINT2_"}},
+        {Posted, "P A", {"?POST", "?PREVIEW", "?PRINT", "?PRINT2_"}},
+    };
+    for (const auto& each : cases) put(debit, "", each.state);
+    reopen(debit);
+    for (const auto& each : cases) {
+        EXPECT_EQ(marks(), each.marks);
+        EXPECT_EQ(usable(rowButtons), each.buttons) << clerk.cell("No");
+        EXPECT_EQ(clerk.text("?POST"), each.state == Posted ? "&Unpost" : "&Post");
+        clerk.key(Key::Down);
+    }
+}
+
+TEST_P(Listing, ARowThatSomeoneDeletedOffersNothing) {
+    useFormSet();
+    for (const BrowsedKind& kind : {debit, credit}) {
+        put(kind, kind.type + "-1");
+        const INTRANSHDR gone = put(kind, kind.type + "-2");
+        reopen(kind);
+        ASSERT_TRUE(INT4.find(gone.SiteID, gone.Sys) && succeeded(INT4.remove()));
+        clerk.key(Key::Down);
+        EXPECT_EQ(usable(rowButtons), kind.type == "DB" ? Texts{"?PRINT2_"} : Texts{});
+    }
+}
+
+TEST_P(Listing, APeriodThatIsNotOpenLeavesOnlyLookingAndPrinting) {
+    const Texts buttons{"?INSERT", "?CHANGE", "?DELETE", "?POST", "?PRINT"};
+    put(debit, "ONE", DocumentState::Approved);
+    reopen(debit);
+    company.run("update DBA.ZKPeriod set PeriodStatus=2;");
+    clerk.key(Key::Insert).key(Key::Delete);
+    EXPECT_EQ(clerk.depth(), 1);
+    EXPECT_EQ(usable(buttons), (Texts{"?CHANGE", "?PRINT"}));
+
+    company.run("update DBA.ZKPeriod set PeriodStatus=3;");
+    reopen(debit);
+    EXPECT_EQ(usable(buttons), (Texts{"?INSERT", "?CHANGE", "?DELETE", "?PRINT"}));
+
+    const FailingStatements failing("ZKPeriod");
+    clerk.key(Key::Insert);
+    EXPECT_EQ(clerk.message(), "Injected failure");
+    EXPECT_EQ(clerk.key(Key::Esc).depth(), 0);
+}
+
+TEST_P(Listing, MissingRightsHideAndDisable) {
+    const Texts all{"?INSERT",  "?CHANGE", "?DELETE", "?APPROVE", "?VOID",     "?PREVIEW", "?PRINT",
+                    "?PRINT2_", "?PRINT3", "?PRINT4", "?PRINT5",  "?SORTLIST", "?PRINTTAX"};
+    const std::pair<int, const char*> slots[] = {{1, "?INSERT"},   {2, "?CHANGE"},   {3, "?DELETE"},   {6, "?PRINT"},
+                                                 {8, "?VOID"},     {9, "?SORTLIST"}, {11, "?APPROVE"}, {12, "?PREVIEW"},
+                                                 {13, "?PRINT2_"}, {14, "?PRINT3"},  {15, "?PRINT4"},  {16, "?PRINT5"},
+                                                 {18, "?PRINTTAX"}};
+    useFormSet();
+    put(transfer, "ONE");
+    company.run("update DBA.INTransHdr set TaxInvoiceNo='010' where TrNo='ONE';");
+    reopen(transfer);
+    for (const auto& [slot, control] : slots) {
+        grantOnly("APPROVER1", "TLocTransfer", {0, slot});
+        clerk.activate();
+        EXPECT_EQ(usable(all), Texts{control});
+        EXPECT_EQ(std::ranges::count(clerk.headers(), "Total Cost"), slot == 9);
+        EXPECT_FALSE(clerk.visible("?POST"));
+    }
+    grantAllBut("APPROVER1", "TLocTransfer", {0});
+    reopen(transfer);
+    EXPECT_NE(clerk.message(), "");
+    EXPECT_EQ(clerk.response(), Response::Cancelled);
+    EXPECT_EQ(openBrowseCount(), 0);
+}
+
+TEST_P(Listing, ChangeNoIsForSupervisorsAndForItsGroupUnlessRestricted) {
+    const struct {
+        const char *login, *group;
+        bool restricted, shown;
+    } cases[] = {{"SUPER", "", true, true},
+                 {"CLERK", "changeno", false, true},
+                 {"CLERK", "changeno", true, false},
+                 {"CLERK", "", false, false}};
+    for (const BrowsedKind& kind : {debit, receipt}) {
+        for (const auto& [login, group, restricted, shown] : cases) {
+            grantOnly(login, kind.accessName, {0, !restricted ? 0 : kind.isTransfer() ? 19 : 18});
+            Clerk user(company, login);
+            user.onThread([group = group] { GLO.CURRENTUSERGROUP = group; }).open(kind.browse);
+            EXPECT_EQ(user.visible("?CHANGETRNO"), shown)
+                << kind.type << " " << login << " " << group << " " << restricted;
+        }
+    }
+    put(debit, "FIRST");
+    put(debit, "OLD");
+    put(debit, "LOCKED", DocumentState::Approved);
+    Clerk supervisor(company, "SUPER");
+    supervisor.open(TADJUSTDB).highlight("OLD").press("?CHANGETRNO").type("?TRNO", "NEW", Key::Enter);
+    EXPECT_EQ(supervisor.cell("No"), "NEW");
+    EXPECT_FALSE(supervisor.highlight("LOCKED").canUse("?CHANGETRNO"));
+}
+
+}  // namespace
+}  // namespace stock

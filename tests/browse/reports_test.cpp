@@ -1,0 +1,116 @@
+#include "tests/support/reports.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/report/folders.h"
+#include "tests/browse/browse_fixture.h"
+#include "tests/support/rights.h"
+
+namespace stock {
+namespace {
+
+using testing::HasSubstr;
+
+class ReportButtons : public BrowseTest {
+protected:
+    RecordedReports::Shown shownBy(const char* button) {
+        clerk.press(button);
+        const auto shown = reports.take();
+        EXPECT_EQ(shown.size(), 1U) << button;
+        return shown.empty() ? RecordedReports::Shown() : shown.front();
+    }
+
+    RecordedReports reports{company};
+};
+ON_BOTH_ENGINES(ReportButtons);
+
+TEST_P(ReportButtons, EachKindPrintsItsOwnReportsAndOnlyPrintLeavesAMark) {
+    const struct {
+        BrowsedKind kind;
+        std::string firstId, lastFormId, title;
+        bool showsMarkAtOnce;
+    } cases[] = {
+        {debit, "4000001", "4000005", "IN Debit Adjustment", true},
+        {credit, "4000006", "4000010", "IN Credit Adjustment", true},
+        {transfer, "4000011", "4000015", "IN Location Transfer", true},
+        {shipment, "4000023", "4000027", "IN Replenishment Order Transfer", false},
+        {receipt, "4000017", "4000021", "IN Replenishment Order Receipt", true},
+    };
+    useFormSet();
+    company.run("update DBA.ZK_PrintButtonReportFile set Caption=ReportID || ' is too long';");
+    for (const auto& [kind, firstId, lastFormId, title, showsMarkAtOnce] : cases) {
+        const std::string number = put(kind, "").TrNo;
+        reopen(kind);
+        EXPECT_EQ(clerk.text("?PRINT"), firstId + " is t");
+        EXPECT_EQ(clerk.text("?PRINT5"), lastFormId + " is too long");
+        EXPECT_FALSE(shownBy("?PREVIEW").mayPrint);
+        const auto form = shownBy("?PRINT5");
+        EXPECT_TRUE(form.mayPrint);
+        EXPECT_EQ(form.printout.title, title + " 5 " + number);
+        EXPECT_EQ(company.value<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", number)), 0);
+
+        EXPECT_EQ(shownBy("?PRINT").printout.title, title + " " + number);
+        EXPECT_EQ(marks(), showsMarkAtOnce ? "Pr" : "") << kind.type;
+        reopen(kind);
+        EXPECT_EQ(clerk.text("?PRINT"), firstId + "R is ");
+    }
+}
+
+TEST_P(ReportButtons, PrintingAgainTakesItsOwnRight) {
+    constexpr int print = 6, reprint = 17;
+    put(debit, "FRESH");
+    put(debit, "PRINTED");
+    company.run("update DBA.INTransHdr set Printed=1 where TrNo='PRINTED';");
+    for (const int right : {print, reprint}) {
+        grantOnly("APPROVER1", "TAdjustDB", {0, right});
+        reopen(debit);
+        EXPECT_EQ(clerk.visible("?PRINT"), right == print);
+        EXPECT_EQ(clerk.key(Key::Down).visible("?PRINT"), right == reprint);
+    }
+    grantOnly("SUPER", "TAdjustDB", {0});
+    EXPECT_TRUE(Clerk(company, "SUPER").open(TADJUSTDB).key(Key::Down).canUse("?PRINT"));
+}
+
+TEST_P(ReportButtons, ParametersComeFromTheContextExpressionsAndConstants) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("parameters-" + std::to_string(getpid()));
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "echo.report")
+        << "[parameters]\nPeriod text\nEnd date\nEntity text\nOld integer\nTerms text\nDay date\nNote text\nOther text\n"
+           "[query Echo]\nselect @Period as Period, @End as Ends '@d10-', @Entity as Entity, @Old as Old '@n1', @Terms as Terms,"
+           " @Day as Day '@d10-', @Note as Note, @Other as Other\n"
+           "[body]\n{{#Echo}}{{Period}}/{{Ends}}/{{Entity}}/{{Old}}/{{Terms}}/{{Day}}/{{Note}}/{{Other}}.{{/Echo}}\n";
+    setReportFolders({folder});
+    company.run(
+        "update DBA.ZK_PrintButtonReportFile set ReportFile='echo.report'; delete from DBA.ZK_PrintButtonParameter;"
+        "insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue) values"
+        "('4000016', 'Period', '', 'S', 'CurrentPeriod'), ('4000016', 'End', '', 'S', 'EndDate'),"
+        "('4000016', 'Entity', 'String', 'E', 'Loc:Entity'), ('4000016', 'Old', 'Number', 'E', 'Loc:OldNew + 4'),"
+        "('4000016', 'Terms', 'String', 'E', 'INT4:TOP_ID'), ('4000016', 'Day', 'Date', 'E', 'today()'),"
+        "('4000016', 'Note', 'Number', 'U', 'As typed'), ('4000015', 'Other', 'String', 'U', 'Not ours');");
+    const auto echo = [&](const std::string& taxed) {
+        return "2/" + company.value<Date>("select EndDate from DBA.ZKPeriod where PeriodID=2").toString() + "/" +
+               taxed + "/NET30/" + Date::today().toString() + "/As typed/.";
+    };
+    put(transfer, "PLAIN");
+    put(transfer, "NEW");
+    put(transfer, "OLD");
+    company.run(
+        "update DBA.INTransHdr set TaxInvoiceNo=TrNo, TOP_ID='NET30', TrDate=ymd(2007, 1, 1) where TrNo in ('NEW', 'OLD');"
+        "update DBA.INTransHdr set TrDate=ymd(2006, 12, 31) where TrNo='OLD';");
+    company.configure("IN_DefaultEntityTax", "E9");
+    reopen(transfer);
+    EXPECT_FALSE(clerk.canUse("?PRINTTAX"));
+    clerk.highlight("NEW");
+    EXPECT_THAT(shownBy("?PRINTTAX").text(), HasSubstr(echo("E1/4")));
+    company.configure("IN_MultiEntityTax", "1");
+    clerk.highlight("OLD");
+    EXPECT_THAT(shownBy("?PRINTTAX").text(), HasSubstr(echo("E9/5")));
+
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(clerk.press("?PRINT").message(), HasSubstr("echo.report"));
+    EXPECT_EQ(marks(), "");
+}
+
+}  // namespace
+}  // namespace stock
