@@ -26,6 +26,7 @@ insert into DBA.ZKXRate (XRPeriod, CCY1, CCY2, Rate)
 select XRPeriod, 'IDR', 'USD', if XRPeriod < 3 then 15000 else 16000 endif from DBA.ZKXRPeriod;
 
 insert into DBA.ZKConfig (ConfigID, ConfigValue) values
+    ('CCShowAll', '1'),
     ('IN_INTransLotDtl', '1'),
     ('OtherRef_IN_InterSiteReceipt', '1'),
     ('ZRV_UserLimited', '1');

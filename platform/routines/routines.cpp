@@ -4,6 +4,7 @@
 
 #include "platform/routines/approval.h"
 #include "platform/routines/copying.h"
+#include "platform/routines/cost_centres.h"
 #include "platform/routines/document_entry.h"
 #include "platform/routines/header_rules.h"
 #include "platform/routines/line_rules.h"
@@ -29,6 +30,7 @@ void install() {
     registerProcedure<logException>("ZKInsert_ZKExceptionLog");
     registerProcedure<logDeletion>("ZK_EditDeleteLog");
     registerCopyRoutines();
+    registerCostCentreRoutines();
     registerEntryRoutines();
 }
 

@@ -1,0 +1,96 @@
+#include "platform/routines/cost_centres.h"
+
+#include "platform/records/allocations.h"
+#include "platform/records/cost_centres.h"
+#include "platform/records/setup.h"
+#include "platform/routines/conversions.h"
+#include "platform/routines/procedure.h"
+#include "platform/routines/rows.h"
+#include "platform/routines/stored_document.h"
+
+namespace stock {
+namespace {
+
+constexpr int wholePercent = 100;
+
+Sql ofDimension(const ZKTEMPCCID& key) { return sql("? and CC_No=?", ofDocument(key), key.CC_No); }
+Sql ofWorkRows(const ZKTEMPCCID& key) {
+    return sql("? and LineNo=? and Module=?", ofDimension(key), key.LineNo, key.Module);
+}
+
+Result<std::vector<ZKTEMPCCID>> selectedRows(const ZKTEMPCCID& key) {
+    return selectRecords<ZKTEMPCCID>(sql("? and Selected=1 order by CC_ID", ofWorkRows(key)));
+}
+
+Status offerCostCentres(std::string site, int sys, int lineNo, std::string module, int dimension) {
+    const ZKTEMPCCID key{site, sys, lineNo, module, dimension};
+    TRY(lockDocument(site, sys));
+    TRY(db().execute(sql("delete from DBA.ZKTempCCID where ?", ofWorkRows(key))));
+    TRY(db().execute(sql("insert into DBA.ZKTempCCID (SiteID, Sys, LineNo, Module, CC_No, CC_ID, Pct, Amount, Amount1,"
+                         " Amount2, Selected) select SiteID, Sys, ?, ?, CC_No, CC_ID, Pct, Amount, Amount1, Amount2, 1"
+                         " from DBA.INTRCCDtl where ?",
+                         lineNo, module, ofDimension(key))));
+    return db().execute(sql("insert into DBA.ZKTempCCID (SiteID, Sys, LineNo, Module, CC_No, CC_ID)"
+                            " select ?, ?, ?, ?, CC_No, CC_ID from DBA.GLCostCenter where CC_No=? and Closed=0"
+                            " on conflict do nothing",
+                            site, sys, lineNo, module, dimension));
+}
+
+/// The shares are cut off, not rounded, so that what is left for the last row never has the other sign.
+template <int Places>
+void spread(const Decimal& total, std::vector<ZKTEMPCCID>& rows, Fixed<Places> ZKTEMPCCID::*field) {
+    const Decimal share = Decimal::scaled(total.toScaled(Places).value_or(0) / std::ssize(rows), Places);
+    for (ZKTEMPCCID& row : rows) row.*field = share;
+    rows.back().*field = total - share * (std::ssize(rows) - 1);
+}
+
+/// The header form may hold a rate period that it has not stored yet.
+Result<VSUMINTRANSDTL> totalsAt(int ratePeriod, const INTRANSHDR& document) {
+    TRY_VALUE(totals, requireRecord<VSUMINTRANSDTL>(ofDocument(document), "The document no longer exists."));
+    if (ratePeriod == document.XRPeriod) return totals;
+    TRY_VALUE(home, requireRecord<ZKCOMPANY>(sql("ID=1"), "The company has no home currencies."));
+    TRY_VALUE(first, convertCurrency(ratePeriod, document.CurrencyID, home.CCY1, totals.NetAmt));
+    TRY_VALUE(second, convertCurrency(ratePeriod, document.CurrencyID, home.CCY2, totals.NetAmt));
+    totals.NetAmt1 = first;
+    totals.NetAmt2 = second;
+    return totals;
+}
+
+Status prorate(std::string site, int sys, int lineNo, std::string module, int dimension, int ratePeriod) {
+    TRY_VALUE(document, lockDocument(site, sys));
+    TRY_VALUE(stored, selectedRows({site, sys, lineNo, module, dimension}));
+    if (stored.empty()) return {};
+    TRY_VALUE(totals, totalsAt(ratePeriod, document));
+    std::vector<ZKTEMPCCID> rows = stored;
+    spread(wholePercent, rows, &ZKTEMPCCID::Pct);
+    spread(totals.NetAmt, rows, &ZKTEMPCCID::Amount);
+    spread(totals.NetAmt1, rows, &ZKTEMPCCID::Amount1);
+    spread(totals.NetAmt2, rows, &ZKTEMPCCID::Amount2);
+    for (std::size_t at = 0; at < rows.size(); ++at) TRY(updateRecord(stored[at], rows[at]));
+    return {};
+}
+
+Status copyToAllocation(std::string site, int sys, int lineNo, std::string module, int dimension) {
+    const ZKTEMPCCID key{site, sys, lineNo, module, dimension};
+    TRY_VALUE(document, lockDocument(site, sys));
+    TRY(needsUnfinished(document));
+    TRY_VALUE(rows, selectedRows(key));
+    TRY(db().execute(sql("delete from DBA.INTRCCDtl where ?", ofDimension(key))));
+    for (const ZKTEMPCCID& row : rows) {
+        // A prorated amount is finer than its percentage.
+        const bool byPercentage = row.Amount == Decimal4(document.NetAmt * row.Pct / wholePercent);
+        TRY(insertRecord(
+            INTRCCDTL{site, sys, dimension, row.CC_ID, byPercentage, row.Pct, row.Amount, row.Amount1, row.Amount2}));
+    }
+    return {};
+}
+
+}  // namespace
+
+void registerCostCentreRoutines() {
+    registerProcedure<offerCostCentres>("ZK_InsCCIDTemp");
+    registerProcedure<prorate>("ZK_ProrateCCID");
+    registerProcedure<copyToAllocation>("ZK_CopyCCID");
+}
+
+}  // namespace stock

@@ -1,0 +1,81 @@
+#include "tests/cost_centres/allocating.h"
+
+namespace stock {
+namespace {
+
+const std::string tooMuch = "Total Percentage is more than 100%";
+
+class AllocationLine : public Allocating {
+protected:
+    AllocationLine() { company.run("update DBA.GLCostCenter set Closed=1 where CC_ID='PROD';"); }
+};
+ON_BOTH_ENGINES(AllocationLine);
+
+TEST_P(AllocationLine, IsEnteredAsAnAmountOrAsAPercentageWithinWhatRemains) {
+    open().press("?INSERT");
+    EXPECT_EQ(clerk.title(), "Cost Center Detail");
+    EXPECT_THAT(clerk["?LOC:CCID"].choices, ElementsAre("Administration", "Sales"));
+    EXPECT_EQ(usable({"?INT7:PCT", "?INT7:AMOUNT", "?INT7:AMOUNT1"}), "?INT7:AMOUNT");
+    EXPECT_EQ(clerk.press("?OK").focus(), "?LOC:CCID");
+    EXPECT_EQ(clerk.choose("?LOC:CCID", "Administration").press("?OK").focus(), "?INT7:AMOUNT");
+    EXPECT_EQ(clerk.type("?INT7:AMOUNT", "250").type("?INT7:AMOUNT", "1000.0001").message(), tooMuch);
+    EXPECT_EQ(clerk.text("?INT7:AMOUNT"), "250.0000");
+    clerk.press("?OK");
+    EXPECT_EQ(clerk.text("?LOC:TPCT"), "25.00");
+
+    clerk.key(Key::Insert).choose("?LOC:CCID", "Sales").press("?INT7:PCT_");
+    EXPECT_EQ(usable({"?INT7:PCT", "?INT7:AMOUNT"}), "?INT7:PCT");
+    EXPECT_EQ(clerk.press("?OK").focus(), "?INT7:PCT");
+    EXPECT_EQ(clerk.type("?INT7:PCT", "75").type("?INT7:PCT", "75.001").message(), tooMuch);
+    EXPECT_EQ(clerk.text("?INT7:PCT"), "75.000");
+    clerk.type("?INT7:PCT", "33.333").press("?OK");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 25 250 250 0.025", "1 SALES 33.333% 333.33 333.33 0.0333"));
+
+    clerk.press("?DELETE").yes();
+    EXPECT_EQ(clerk.text("?LOC:TAMOUNT"), "250.0000");
+}
+
+TEST_P(AllocationLine, HasItsOwnShareBackAndKeepsACostCentreClosedSince) {
+    allocate(1, "PROD", 100);
+    open().press("?CHANGE");
+    EXPECT_EQ(clerk.text("?LOC:CCID"), "Production");
+    clerk.type("?INT7:PCT", "100").press("?OK");
+    EXPECT_THAT(stored(), ElementsAre("1 PROD 100% 1000 1000 0.1"));
+}
+
+TEST_P(AllocationLine, OkComparesOnlyTheValueOfItsMode) {
+    allocate(1, "ADMIN", 50);
+    company.run("update DBA.INTRCCDtl set Amount=900.0;");
+    open().press("?INSERT").choose("?LOC:CCID", "Sales").press("?INT7:PCT_").type("?INT7:PCT", "50");
+    EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").message(), tooMuch);
+    EXPECT_EQ(clerk.focus(), "?INT7:AMOUNT");
+    EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").depth(), 1);
+}
+
+TEST_P(AllocationLine, OfADocumentWithoutValueHasNoPercentage) {
+    document = adjustment(0);
+    open().press("?INSERT").choose("?LOC:CCID", "Sales").type("?INT7:AMOUNT", "-5").press("?OK");
+    EXPECT_THAT(stored(), ElementsAre("1 SALES 0 -5 -5 -0.0005"));
+}
+
+TEST_P(AllocationLine, ByIdTakesOnlyAnOpenCostCentreOfItsDimension) {
+    open([] { GLO.CCFORMTYPE = "1"; }).press("?INSERT");
+    for (const char* refused : {"PROD", "NORTH", "x'; --"}) {
+        EXPECT_EQ(clerk.type("?INT7:CC_ID", "admin").text("?GLC8:DESCRIPTION"), "Administration");
+        EXPECT_EQ(clerk.type("?INT7:CC_ID", refused).text("?INT7:CC_ID"), "");
+        EXPECT_EQ(clerk.text("?GLC8:DESCRIPTION"), "");
+    }
+    EXPECT_EQ(clerk.press("?OK").focus(), "?INT7:CC_ID");
+    EXPECT_THAT(clerk.press("?CALLLOOKUP").column("ID"), ElementsAre("ADMIN", "SALES"));
+    EXPECT_EQ(clerk.highlight("SALES").press("?SELECT").text("?GLC8:DESCRIPTION"), "Sales");
+    clerk.type("?INT7:AMOUNT", "100").press("?OK");
+
+    // The history key brings the last line's values back, but a cost centre has one line only.
+    clerk.press("?INSERT").click("?INT7:CC_ID").key(Key::History).click("?INT7:AMOUNT").key(Key::History);
+    EXPECT_THAT(clerk.press("?OK").message(), testing::HasSubstr("already exists"));
+    clerk.type("?INT7:CC_ID", "ADMIN").press("?OK");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 10 100 100 0.01", "1 SALES 10 100 100 0.01"));
+}
+
+}  // namespace
+}  // namespace stock
