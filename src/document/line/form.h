@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/globals.h"
 #include "platform/host/window_manager.h"
 #include "platform/records/items.h"
 #include "platform/records/locations.h"
@@ -69,7 +70,7 @@ public:
     }
 
     bool isNew() const { return window.openRequest() == Request::Insert; }
-    bool byBarcode() const { return entryMode == 2; }
+    bool byBarcode() const { return entryMode == EntryBy::Barcode; }
     bool opensLotsAtOnce() const { return entryMode != 0; }
     const char* itemEntry() const { return byBarcode() ? "?INT2:BARCODE" : "?INT2:ITEMID"; }
     bool inLotMode() const { return lots != nullptr; }
