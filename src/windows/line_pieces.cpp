@@ -103,7 +103,8 @@ Element lotLists(const LotControls& names) {
         list(names.details.list, {column("Detail ID", INTLD.DtlID, "@s30", 16),
                                   column("Inventory Qty", INTLD.Qty, "@n-25.4", 12)})
             .height(lotRows),
-        Buttons{addButton(names.details.insert), editButton(names.details.change), deleteButton(names.details.remove), stretch()},
+        Buttons{addButton(names.details.insert), editButton(names.details.change),
+                deleteButton(names.details.remove), stretch()},
     };
     return Row{lots, group(names.detailGroup, {details}).hidden()};
 }

@@ -73,7 +73,7 @@ TEST_P(DebitLine, TakesOnlyALocationOfTheUsersOwn) {
 TEST_P(DebitLine, AFailureWhileAnItemIsCheckedLeavesTheAcceptedOne) {
     insertLine(automatic);
     enter("BOLT", "MAIN-A");
-    const FailingStatements failing("INTransLot");
+    const FailingStatements failing("DBA.INItem ");
     EXPECT_EQ(clerk.type("?INT2:ITEMID", "FIFO").box().title, "File Error");
     EXPECT_EQ(clerk.text("?INT2:ITEMID"), "BOLT");
 }

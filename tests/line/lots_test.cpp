@@ -74,6 +74,28 @@ TEST_P(LineLots, LotsThatWereDrawnOnKeepTheLineWhereItIs) {
     }
 }
 
+TEST_P(LineLots, ANewItemRemovesTheLotsUnlessTheyWereDrawnOn) {
+    company.configure("CheckNegativeStock_", "1");
+    putStock("BOLT", "MAIN-LOT", 1);
+    const INTRANSHDR document = putDocument({});
+    insertLine(document);
+    enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_");
+    addLot("A", "2", "?INSERT:2");
+    const INTRANSHDR issue = putDocument({.type = "CR", .lines = {{"LOT", "MAIN-LOT", 1, 0, {{"A", 1}}}}});
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "BOLT").message(), "Access Denied | Change item causes negative stock.");
+
+    putInState(issue, DocumentState::Void);
+    EXPECT_TRUE(clerk.type("?INT2:ITEMID", "BOLT").canUse("?INT2:QT"));
+    EXPECT_EQ(rowsOf("INTransLot", document), 0);
+    EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 0);
+}
+
+TEST_P(LineLots, ALookupInAViewTouchesNothing) {
+    const INTRANSHDR document = withLot();
+    EXPECT_EQ(openLine(document, Request::View).press("?CALLLOOKUP:2").press("?CALLLOOKUP").depth(), 1);
+    EXPECT_EQ(rowsOf("INTransLot", document), 1);
+}
+
 TEST_P(LineLots, ScanningOpensTheLotFormAndCancelTakesTheLotsAway) {
     putStock("LOT", "MAIN-LOT", 1, 0, {{"OLD", 1}});
     setEntryMode(1);

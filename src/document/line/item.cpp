@@ -18,6 +18,8 @@ void acceptItem(LineForm& form, const INITEM& item) {
     INI26.record() = form.item = item;
     form.shown.Unit2 = item.Unit2;
     form.shown.USERDEFINEDDESC = userDefinedDescription(item);
+    form.window.setVisible({"?LOC:USERDEFINEDLABEL", "?LOC:USERDEFINEDDESC"},
+                           !form.shown.USERDEFINEDLABEL.empty() || !form.shown.USERDEFINEDDESC.empty());
 }
 
 void showUnitAndTabs(LineForm& form) {

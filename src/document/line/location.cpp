@@ -44,6 +44,8 @@ void addLocationEntry(LineForm& form, const LocationEntry& entry) {
 }
 
 void pickLocation(LineForm& form, const LocationEntry& entry) {
+    // A view has accepted no location, so it would take its own for a new one.
+    if (form.window.openRequest() == Request::View) return;
     std::string& field = INT2.*entry.side.field;
     INL.LocationID = field;
     if (form.window.lookUp(entry.pickList)) field = INL.LocationID;
