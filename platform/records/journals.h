@@ -7,7 +7,8 @@
 // The journals that posting hands to the general ledger.
 namespace stock {
 
-/// The journal of a posted document.
+/// The journal of a posted document, or of the variances that a void or deleted one left behind. The latter has no
+/// SourceTrNo, since another document may take the number.
 struct GLTRHDR {
     std::string SiteID;
     int Sys = 0;
@@ -16,6 +17,7 @@ struct GLTRHDR {
     int PeriodID = 0;
     Date TrDate;
     int JournalPosted = 0;  ///< 1 once the general ledger has taken it: the document can no longer be unposted.
+    std::string Remarks;
 
     static constexpr TableKey KEY1{"SiteID, Sys"};
     static constexpr TableKey INDEX_1{"SourceTrNo"};

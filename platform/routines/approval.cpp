@@ -13,6 +13,21 @@ namespace {
 
 using Approver = INTRANSHDRAPPROVAL;
 
+/// The detail of the type's approval set that covers the amount; 0 when there is none.
+Result<int> termsFor(std::string_view trType, const Decimal& amount) {
+    return db().scalar<int>(sql(
+        "select first d.ApprovalDtlID from DBA.ZKApprovalSetDtl d join DBA.ZKTrType t on t.ApprovalSetID=d.ApprovalSetID "
+        "where t.TrType=? and d.FromAmount<=? order by d.FromAmount desc",
+        trType, Decimal4(amount.abs())));
+}
+
+/// Lines are stored before the rows are built anew; in between, a large amount must not pass on a small one's terms.
+Status needsCurrentApprovers(const INTRANSHDR& document) {
+    TRY_VALUE(terms, termsFor(document.TrType, approvalAmountOf(document)));
+    if (terms == document.ApprovalDtlID) return {};
+    return refusalAbout(document, "now needs other approvers.|Open and save it, then approve again");
+}
+
 Result<int> approvalsNeeded(const INTRANSHDR& document, int approvers) {
     TRY_VALUE(minimum,
               db().scalar<int>(sql("select Minimal from DBA.ZKApprovalSetDtl where ApprovalDtlID=? and Partial_=1",
@@ -27,6 +42,7 @@ Status followApprovers(const INTRANSHDR& stored) {
     INTRANSHDR wanted = stored;
     wanted.ApprovalBegun = given > 0;
     wanted.Approved = given > 0 && given >= needed;
+    if (wanted.ApprovalBegun && !stored.ApprovalBegun) TRY(needsCurrentApprovers(stored));
     if (stored.Approved && !wanted.Approved) TRY(needsNoReceipt(stored));
     TRY(followWithFixedAssets(stored, wanted));
     return updateRecord(stored, wanted);
@@ -58,12 +74,7 @@ Status removeApprover(const Approver& approver) {
 }
 
 Status rebuild(const INTRANSHDR& stored, std::string_view trType, const Decimal& amount) {
-    TRY_VALUE(
-        terms,
-        db().scalar<int>(sql(
-            "select first d.ApprovalDtlID from DBA.ZKApprovalSetDtl d join DBA.ZKTrType t on t.ApprovalSetID=d.ApprovalSetID "
-            "where t.TrType=? and d.FromAmount<=? order by d.FromAmount desc",
-            trType, Decimal4(amount.abs()))));
+    TRY_VALUE(terms, termsFor(trType, amount));
     TRY_VALUE(users, selectRecords<ZKAPPROVALSETUSERS>(sql("ApprovalDtlID=? order by ApproverNo", terms)));
     TRY(db().execute(sql("delete from DBA.INTransHdrApproval where ?", ofDocument(stored))));
     int number = 0;
@@ -81,6 +92,8 @@ Status rebuild(const INTRANSHDR& stored, std::string_view trType, const Decimal&
 }  // namespace
 
 void registerApprovalRules() { registerRules<Approver, insertApprover, updateApprover, removeApprover>(); }
+
+Decimal approvalAmountOf(const INTRANSHDR& document) { return document.isTransfer() ? document.COGS1 : document.NetAmt; }
 
 Status buildApprovers(std::string_view site, int sys, std::string_view trType, const Decimal& amount) {
     return db().transaction([&]() -> Status {

@@ -182,7 +182,7 @@ Status addLotTo(const INTRANSDTL& line, std::string_view lotId, const Decimal& q
 Status advanceDocument(std::string_view site, int sys, DocumentState state) {
     return db().transaction([&]() -> Status {
         TRY_VALUE(document, lockDocument(site, sys));
-        TRY(buildApprovers(site, sys, document.TrType, document.isTransfer() ? document.COGS1 : document.NetAmt));
+        TRY(buildApprovers(site, sys, document.TrType, approvalAmountOf(document)));
         if (state == DocumentState::Saved) return {};
         if (state == DocumentState::Void) return voidDocument(site, sys, document.Changed_by);
         TRY(approve(document, state == DocumentState::Begun));

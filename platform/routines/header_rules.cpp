@@ -52,6 +52,10 @@ Status insertHeader(Header& document) {
 Status needsSameBooks(const Header& stored, const Header& wanted) {
     if (stored.Posted && differ(stored, wanted, &Header::TrNo, &Header::TrDate, &Header::EntityID))
         return needsUnfinished(stored);
+    // The approvers came from the type, and receipts know their shipment by its number.
+    if (stored.ApprovalBegun && stored.TrType != wanted.TrType) return needsEditable(stored);
+    if (stored.Approved && stored.RO_ == TransferKind::InterSite && stored.TrNo != wanted.TrNo)
+        return needsEditable(stored);
     if (!differ(stored, wanted, &Header::PeriodID, &Header::TransCode)) return {};
     TRY_VALUE(hasLines, db().exists(sql("select 1 from DBA.INTransDtl where ?", ofDocument(stored))));
     if (hasLines) return refusalAbout(stored, "has lines, and cannot move to another period or kind");
@@ -78,10 +82,7 @@ Status updateHeader(const Header& before, const Header& after) {
 
 Status removeHeader(const Header& document) {
     TRY_VALUE(stored, lockDocument(document.SiteID, document.Sys));
-    if (!stored.Void_) {
-        TRY(needsEditable(stored));
-        TRY(giveStockBack(stored));
-    }
+    if (!stored.Void_) TRY(annul(stored));
     return deleteRecord(stored);
 }
 

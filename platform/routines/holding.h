@@ -25,6 +25,8 @@ public:
 
     const Decimal& quantity() const { return held_.qty; }
     const Money& value() const { return held_.value; }
+    /// Whether the value is no longer the stored one.
+    bool isRevalued() const { return held_.value.first != stored_.Value1 || held_.value.second != stored_.Value2; }
     bool hasLayers() const { return layers_.has_value(); }
     /// What a quantity is worth at the average on hand or, without stock, at the last known cost.
     Result<Money> costOf(const Decimal& quantity) const;

@@ -1,12 +1,13 @@
 #include "platform/routines/journal.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/records/items.h"
 #include "platform/records/journals.h"
 #include "platform/routines/parcel.h"
 #include "platform/routines/rows.h"
-#include "platform/routines/stored_document.h"
+#include "platform/routines/stock_book.h"
 
 namespace stock {
 namespace {
@@ -79,23 +80,43 @@ Status bookMissingAccounts(const INTRANSHDR& document, Totals& totals) {
     return {};
 }
 
-}  // namespace
+GLTRHDR journalOf(const INTRANSHDR& document) {
+    return {document.SiteID, document.Sys, document.TrNo, document.EntityID, document.PeriodID, stockDateOf(document)};
+}
 
-Status writeJournal(const INTRANSHDR& document) {
-    Totals totals;
-    TRY(addLines(document, totals));
-    TRY(addVariances(document, totals));
+Status write(const INTRANSHDR& document, const GLTRHDR& journal, Totals totals) {
     TRY(bookMissingAccounts(document, totals));
-    TRY(insertRecord(
-        GLTRHDR{document.SiteID, document.Sys, document.TrNo, document.EntityID, document.PeriodID, document.TrDate}));
+    TRY(insertRecord(journal));
     for (const auto& [account, amount] : totals)
         if (!amount.isZero())
             TRY(insertRecord(GLTRDTL{document.SiteID, document.Sys, account, amount.first, amount.second}));
     return {};
 }
 
-Result<bool> isJournalPosted(const INTRANSHDR& document) {
-    return db().exists(sql("select 1 from DBA.GLTrHdr where ? and JournalPosted=1", ofDocument(document)));
+}  // namespace
+
+Status writeJournal(const INTRANSHDR& document) {
+    Totals totals;
+    TRY(addLines(document, totals));
+    TRY(addVariances(document, totals));
+    return write(document, journalOf(document), std::move(totals));
+}
+
+Status writeVarianceJournal(const INTRANSHDR& document) {
+    Totals totals;
+    TRY(addVariances(document, totals));
+    if (std::ranges::all_of(totals, [](const auto& total) { return total.second.isZero(); })) return {};
+    TRY_VALUE(withoutJournals, db().scalar<int>(sql("select DBA.GetConfig('ZRV_IN_PostWithoutJurnal', 'G', 'G', 0)")));
+    if (withoutJournals != 0) return {};
+    GLTRHDR journal = journalOf(document);
+    journal.SourceTrNo.clear();
+    journal.Remarks = "Variances left by the void or deleted document " + document.TrNo;
+    return write(document, journal, std::move(totals));
+}
+
+Status needsJournalOutsideLedger(const INTRANSHDR& document) {
+    TRY_VALUE(taken, db().exists(sql("select 1 from DBA.GLTrHdr where ? and JournalPosted=1", ofDocument(document))));
+    return taken ? refusalAbout(document, "has a journal that is posted in the general ledger") : Status();
 }
 
 Status removeJournal(const INTRANSHDR& document) {

@@ -9,8 +9,10 @@ namespace stock {
 
 /// Writes the balanced journal of a locked document.
 Status writeJournal(const INTRANSHDR& document);
-/// Whether the general ledger has taken the document's journal.
-Result<bool> isJournalPosted(const INTRANSHDR& document);
+/// The same for the variances alone, if there are any, of a document that will never be posted.
+Status writeVarianceJournal(const INTRANSHDR& document);
+/// Refuses a document whose journal the general ledger has taken.
+Status needsJournalOutsideLedger(const INTRANSHDR& document);
 /// Removes the journal, unless the general ledger has taken it.
 Status removeJournal(const INTRANSHDR& document);
 

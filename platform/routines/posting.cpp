@@ -20,11 +20,6 @@ Status needsBalancedCostCentres(const INTRANSHDR& document) {
     return unbalanced == 0 ? Status() : refusalAbout(document, "has cost centers that do not add up to its net amount");
 }
 
-Status needsJournalOutsideLedger(const INTRANSHDR& document) {
-    TRY_VALUE(taken, isJournalPosted(document));
-    return taken ? refusalAbout(document, "has a journal that is posted in the general ledger") : Status();
-}
-
 /// Runs `step` on the locked header and stores what it changed there.
 Status changeState(std::string_view site, int sys, const std::function<Status(INTRANSHDR&)>& step) {
     return db().transaction([&]() -> Status {
@@ -62,11 +57,18 @@ Status unpostDocument(std::string_view site, int sys, std::string_view login) {
 
 Status voidDocument(std::string_view site, int sys, std::string_view login) {
     return changeState(site, sys, [&](INTRANSHDR& document) -> Status {
-        TRY(needsEditable(document));
+        TRY(annul(document));
         document.Void_ = 1;
         document.Changed_by = login;
-        return giveStockBack(document);
+        return {};
     });
+}
+
+Status annul(const INTRANSHDR& document) {
+    TRY(needsEditable(document));
+    TRY(needsJournalOutsideLedger(document));
+    TRY(giveStockBack(document));
+    return writeVarianceJournal(document);
 }
 
 Status needsPostable(const INTRANSHDR& document) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/records/setup.h"
 #include "platform/routines/rows.h"
 
 namespace stock {
@@ -18,6 +19,16 @@ Status needsStock(const Place& place, const std::string& goods, const Decimal& c
     if (change >= 0 || left >= 0 || place.location.allowsMinus() || place.item.isService()) return {};
     return refused("There is not enough of " + goods + " in location " + place.location.LocationID +
                    ".|The stock would fall to " + left.toString() + " " + place.item.Inventory_Unit + ".");
+}
+
+bool moves(const Place& place) {
+    return !place.quantityChange.isZero() || !place.lotChanges.empty() || place.holding.isRevalued();
+}
+
+/// A form asks when it opens, but the period may be closed while it is open.
+Status needsUnclosedPeriod(const INTRANSHDR& document) {
+    TRY_VALUE(period, selectRecord<ZKPERIOD>(sql("PeriodID=?", document.PeriodID)));
+    return period && period->isClosed() ? refusalAbout(document, "is in a closed period") : Status();
 }
 
 Status writeBalances(const Place& place, int period) {
@@ -92,6 +103,8 @@ void StockBook::countLot(const INTRANSDTL& line, const INTRANSLOT& lot, int sign
 }
 
 Status StockBook::close() {
+    if (std::ranges::any_of(places_, [](const auto& entry) { return moves(entry.second); }))
+        TRY(needsUnclosedPeriod(*document_));
     for (auto& [key, place] : places_) {
         TRY(place.holding.store());
         TRY(writeBalances(place, document_->PeriodID));

@@ -46,9 +46,14 @@ TEST_P(Approval, TheAmountChoosesTheApproversUntilApprovalHasBegun) {
     }
     EXPECT_THAT((pairs<int, std::string>(sql("select ApproverNo, ApproverID from DBA.INTransHdrApproval order by 1"))),
                 ElementsAre(Pair(1, "APPROVER1"), Pair(2, "APPROVER2"), Pair(3, "SUPER")));
+    EXPECT_THAT(errorOf(mark(debit, 1)), HasSubstr("needs other approvers"));
+    EXPECT_TRUE(succeeded(Line(debit).change(1, 100)));
     EXPECT_TRUE(succeeded(mark(debit, 1)));
     build(debit, "1");
     EXPECT_EQ(termsOf(debit), 2);
+    Header retyped(debit);
+    retyped.TrType = "CR";
+    EXPECT_THAT(errorOf(retyped.store()), HasSubstr("is being approved"));
 }
 
 TEST_P(Approval, AFullSetNeedsEverybodyGroupAfterGroup) {

@@ -43,6 +43,20 @@ TEST_P(Posting, AnAdjustmentGoesAgainstItsContraAccountAndAVarianceAgainstItsOwn
     EXPECT_EQ(stockOf("FIFO", "MAIN-B"), 1);
 }
 
+TEST_P(Posting, TheVariancesOfAVoidOrDeletedDocumentHaveAJournalOfTheirOwn) {
+    const auto voided = receive("FIFO", 10, 10);
+    const auto deleted = receive("LIFO", 10, 30);
+    const auto harmless = receive("BOLT", 1, 1);
+    putDocument({.type = "CR", .lines = {{"FIFO", "MAIN-A", 6}, {"LIFO", "MAIN-A", 1}}, .state = posted});
+    putDocument({.manual = true, .lines = {{"FIFO", "MAIN-A", 10, 20}, {"LIFO", "MAIN-A", 10, 20}}, .state = posted});
+    EXPECT_EQ(makeVoid(voided), "");
+    for (const auto& document : {voided, deleted, harmless}) EXPECT_TRUE(succeeded(Header(document).remove()));
+
+    EXPECT_EQ(rowsIn("GLTrHdr"), 4);
+    EXPECT_THAT((pairs<int, Decimal>(sql("select COAID, sum(Amount1) from DBA.GLTrDtl group by COAID order by COAID"))),
+                ElementsAre(Pair(1401, 4 * 20 + 9 * 20), Pair(5100, -310), Pair(5901, 50)));
+}
+
 TEST_P(Posting, GoodsInTransitStayWithTheEntityThatShippedThem) {
     putStock("BOLT", "MAIN-A", 5, 50);
     const auto order = putOrder({.lines = {{"BOLT", 3}}});
@@ -76,6 +90,12 @@ TEST_P(Posting, EachStepRefusesADocumentInTheWrongState) {
     const auto taken = putDocument({.state = posted});
     company.run("update DBA.GLTrHdr set JournalPosted = 1;");
     EXPECT_THAT(unpost(taken), HasSubstr("posted in the general ledger"));
+
+    Header withoutJournals(taken);
+    withoutJournals.Posted = 0;
+    EXPECT_TRUE(succeeded(withoutJournals.store()));
+    EXPECT_TRUE(succeeded(Opened<INTRANSHDRAPPROVAL>(taken.SiteID, taken.Sys, 1).remove()));
+    EXPECT_THAT(errorOf(withoutJournals.remove()), HasSubstr("posted in the general ledger"));
 }
 
 TEST_P(Posting, CostCentresMustAddUpInEveryDimension) {

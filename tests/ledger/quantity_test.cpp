@@ -49,6 +49,17 @@ TEST_P(Quantity, NoPeriodMayGoBelowZero) {
     EXPECT_TRUE(succeeded(tryLine(credit, "SERVICE", "MAIN-A", 4)));
 }
 
+TEST_P(Quantity, APeriodThatIsClosedUnderAnOpenFormKeepsItsStock) {
+    const auto debit = putDocument(
+        {.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 1}, {"LOT", "MAIN-LOT", 0}}});
+    company.run("update DBA.ZKPeriod set PeriodStatus=2;");
+    for (const Status& write : {tryLine(debit, "BOLT", "MAIN-A", 1), Line(debit).change(5, 2), Line(debit).remove(),
+                                addLotTo(Line(debit, 2), "L1", 1, {}), Header(debit).remove()})
+        EXPECT_THAT(errorOf(write), HasSubstr("is in a closed period"));
+    EXPECT_TRUE(succeeded(Line(debit, 2).remove()));
+    EXPECT_THAT(held("BOLT"), Pair(5, 5));
+}
+
 TEST_P(Quantity, AStockTakeLineMayBeNegative) {
     putStock("FIFO", "MAIN-A", 5, 50);
     const auto debit = putDocument({.lines = {{"FIFO", "MAIN-A", -2}}});

@@ -90,7 +90,18 @@ private:
     int done_ = 0;
 };
 
-class RandomWalk : public LedgerTest {};
+class RandomWalk : public LedgerTest {
+protected:
+    /// Once all that counts is posted, the general ledger knows what the stock is worth.
+    void TearDown() override {
+        for (const auto& [site, sys] :
+             pairs<std::string, int>(sql("select SiteID, Sys from DBA.INTransHdr where Posted=0 and Void_=0")))
+            putInState({.SiteID = site, .Sys = sys}, DocumentState::Posted);
+        EXPECT_EQ((pairs<Decimal, Decimal>(sql("select sum(Amount1), sum(Amount2) from DBA.GLTrDtl where COAID=1401"))),
+                  (pairs<Decimal, Decimal>(sql("select sum(Value1), sum(Value2) from DBA.INHolding"))));
+        LedgerTest::TearDown();
+    }
+};
 ON_BOTH_ENGINES(RandomWalk);
 
 TEST_P(RandomWalk, TheBooksBalanceAllTheWay) {

@@ -16,6 +16,28 @@ T expected(Result<T> result) {
 
 Decimal numberFrom(const Sql& query) { return expected(db().scalar<Decimal>(query)); }
 
+/// Lets lines into a closed period, as if they had been entered before it was closed.
+class Reopened {
+public:
+    explicit Reopened(int period)
+        : period_(period),
+          status_(expected(db().scalar<int>(sql("select PeriodStatus from DBA.ZKPeriod where PeriodID=?", period)))) {
+        if (status_ != 0) setStatus(0);
+    }
+    ~Reopened() {
+        if (status_ != 0) setStatus(status_);
+    }
+
+private:
+    void setStatus(int status) const {
+        EXPECT_TRUE(
+            succeeded(db().execute(sql("update DBA.ZKPeriod set PeriodStatus=? where PeriodID=?", status, period_))));
+    }
+
+    int period_;
+    int status_;
+};
+
 }  // namespace
 
 INTRANSHDR putDocument(const TestDocument& wanted) {
@@ -39,6 +61,7 @@ INTRANSHDR putDocument(const TestDocument& wanted) {
 }
 
 INTRANSDTL putLine(const INTRANSHDR& document, const TestLine& wanted) {
+    const Reopened period(document.PeriodID);
     File<INTRANSDTL> line;
     line.record() = expected(lineFor(document, wanted.item, wanted.location, wanted.qty, wanted.price));
     if (wanted.with) wanted.with(line);

@@ -88,11 +88,28 @@ constexpr Invariant invariants[] = {
                                          where a.SiteID = h.SiteID and a.Sys = h.Sys), 0)
            or h.Approved < (select min(a.Approved) from DBA.INTransHdrApproval a
                             where a.SiteID = h.SiteID and a.Sys = h.Sys))"},
-    {"a journal balances and belongs to a posted document", R"(
-        select j.SiteID, j.SourceTrNo from DBA.GLTrHdr j join DBA.INTransHdr h on h.SiteID = j.SiteID and h.Sys = j.Sys
-        where h.Posted = 0 and j.JournalPosted = 0
-           or exists (select 1 from DBA.GLTrDtl e where e.SiteID = j.SiteID and e.Sys = j.Sys
-                      group by e.Sys having sum(e.Amount1) <> 0 or sum(e.Amount2) <> 0))"},
+    {"a journal balances", R"(
+        select SiteID, cast(Sys as varchar(20)) from DBA.GLTrDtl
+        group by SiteID, Sys having sum(Amount1) <> 0 or sum(Amount2) <> 0)"},
+    {"a journal with a number belongs to a posted document", R"(
+        select j.SiteID, j.SourceTrNo from DBA.GLTrHdr j where j.SourceTrNo <> '' and j.JournalPosted = 0
+          and not exists (select 1 from DBA.INTransHdr h where h.SiteID = j.SiteID and h.Sys = j.Sys and h.Posted = 1))"},
+    {"a journal's stock accounts move as its document moved the stock's value", R"(
+        select j.SiteID, j.SourceTrNo from DBA.GLTrHdr j join (
+            select SiteID, Sys, COGS1 * Direction as V1, COGS2 * Direction as V2 from moves
+            union all select SiteID, Sys, Amount1, Amount2 from DBA.INVariance
+            union all select SiteID, Sys, -Amount1, -Amount2 from DBA.GLTrDtl
+            where COAID in (select StockCOAID from DBA.INGLGroupDtl)) x
+            on x.SiteID = j.SiteID and x.Sys = j.Sys
+        where exists (select 1 from DBA.INGLGroupDtl)
+          and not exists (select 1 from DBA.GLTrDtl e join DBA.ZKEntity n on n.SystemErrorCOAID = e.COAID
+                          where e.SiteID = j.SiteID and e.Sys = j.Sys)
+        group by j.SiteID, j.Sys, j.SourceTrNo having sum(x.V1) <> 0 or sum(x.V2) <> 0)"},
+    {"no replenishment order or shipment is exceeded", R"(
+        select TrNo, ItemID from DBA.vOrderLineBalance where TransCode = 50 and QtyOutStanding < 0
+        union all
+        select h.TrNo, d.ItemID from DBA.INTransHdr h join DBA.INTransDtl d on d.SiteID = h.SiteID and d.Sys = h.Sys
+        where h.RO_ = 1 and d.Qty < DBA.IN_QtyOfShippedLine(h.TrNo, d.LineNo, 0))"},
     {"numbers are unique", "select TrNo, TrNo from DBA.INTransHdr where TrNo <> '' group by TrNo having count(*) > 1"},
     {"no companion is orphaned", R"(
         select c.SiteID, c.ItemID from DBA.INTransDtl c where c.TransCode = 22 and not exists (

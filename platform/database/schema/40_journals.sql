@@ -9,8 +9,8 @@ create table DBA.GLTrHdr (
     PeriodID integer not null default 0,
     TrDate date,
     JournalPosted integer not null default 0,
-    primary key (SiteID, Sys),
-    foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
+    Remarks varchar(80) not null default '',
+    primary key (SiteID, Sys)
 );
 create index GLTrHdr_SourceTrNo on DBA.GLTrHdr (SourceTrNo);
 
