@@ -93,7 +93,9 @@ Status rebuild(const INTRANSHDR& stored, std::string_view trType, const Decimal&
 
 void registerApprovalRules() { registerRules<Approver, insertApprover, updateApprover, removeApprover>(); }
 
-Decimal approvalAmountOf(const INTRANSHDR& document) { return document.isTransfer() ? document.COGS1 : document.NetAmt; }
+Decimal approvalAmountOf(const INTRANSHDR& document) {
+    return document.isTransfer() ? document.COGS1 : document.NetAmt;
+}
 
 Status buildApprovers(std::string_view site, int sys, std::string_view trType, const Decimal& amount) {
     return db().transaction([&]() -> Status {

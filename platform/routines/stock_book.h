@@ -61,7 +61,8 @@ public:
     /// Counts a lot row of the line in (`sign` 1) or out (-1) of the lot balances, where the place keeps them.
     void countLot(const INTRANSDTL& line, const INTRANSLOT& lot, int sign);
 
-    /// Writes it all. It refuses to change the stock of a closed period, and to take a stock item or a lot below zero at a location that does not allow that.
+    /// Writes it all. It refuses to change the stock of a closed period, and to take a stock item or a lot below zero
+    /// at a location that does not allow that.
     Status close();
 
 private:

@@ -50,8 +50,7 @@ TEST_P(Quantity, NoPeriodMayGoBelowZero) {
 }
 
 TEST_P(Quantity, APeriodThatIsClosedUnderAnOpenFormKeepsItsStock) {
-    const auto debit = putDocument(
-        {.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 1}, {"LOT", "MAIN-LOT", 0}}});
+    const auto debit = putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 1}, {"LOT", "MAIN-LOT", 0}}});
     company.run("update DBA.ZKPeriod set PeriodStatus=2;");
     for (const Status& write : {tryLine(debit, "BOLT", "MAIN-A", 1), Line(debit).change(5, 2), Line(debit).remove(),
                                 addLotTo(Line(debit, 2), "L1", 1, {}), Header(debit).remove()})
