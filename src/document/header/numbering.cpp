@@ -1,0 +1,53 @@
+#include "src/document/header/numbering.h"
+
+#include "src/document/state.h"
+#include "src/frame/outside_procedures.h"
+
+namespace stock {
+namespace {
+
+constexpr const char* numberControl = "?INT4:TRNO";
+
+Refusal needsUniqueNumber() {
+    const Sql taken = sql("select 1 from DBA.INTransHdr where TrNo=? and not(?)", INT4.TrNo, ofDocument());
+    if (INT4.TrNo.empty() || !orRefuse(db().exists(taken))) return none;
+    INT4.TrNo.clear();
+    return {stop("Transaction No already exists"), numberControl};
+}
+
+Refusal needsTypedNumber() {
+    if (!isUnnumbered()) return needsUniqueNumber();
+    INT4.TrNo.clear();
+    return silently(numberControl);
+}
+
+void drawWhenSaved(HeaderForm& form) {
+    // A save that failed has drawn its number already.
+    struct Drawn {
+        std::string type;
+        std::string number;
+    };
+    Drawn& drawn = form.keep<Drawn>();
+    form.on(Moment::NewDocument, [&drawn] { drawn = {}; });
+    form.window.on(Stage::TakeCompleted, [&form, &drawn] {
+        if (!form.isNew() || isVoid() || form.type.isNumberedByHand()) return;
+        if (drawn.type != INT4.TrType) drawn = {INT4.TrType, INGETNEWTRNO(INT4.TrType, INT4.PeriodID)};
+        INT4.TrNo = drawn.number;
+    });
+}
+
+}  // namespace
+
+void addNumbering(HeaderForm& form) {
+    const auto enableIfTyped = [&form] { form.window[numberControl].setEnabled(form.type.isNumberedByHand()); };
+    form.on(Moment::NewDocument, enableIfTyped);
+    form.on(Moment::TypeChosen, enableIfTyped);
+    form.on(Moment::LinesChanged, [&form] {
+        if (form.type.isNumberedByHand() && INT4.hasTemporaryNumber()) INT4.TrNo.clear();
+    });
+    form.window.onAccept(numberControl, needsUniqueNumber);
+    form.onOk([&form] { return form.isNew() && form.type.isNumberedByHand() ? needsTypedNumber() : none; });
+    drawWhenSaved(form);
+}
+
+}  // namespace stock
