@@ -1,0 +1,112 @@
+// The order link of the inter-site transfer's header, and the shipment link of the receipt's.
+#include "tests/header/header_test.h"
+
+namespace stock {
+namespace {
+
+class ReplenishmentHeader : public HeaderTest {
+protected:
+    Clerk& typeOrder(std::string_view number) { return clerk.type("?INT4:ORDERNO", number); }
+    Clerk& pick(const INTRANSHDR& shipped) {
+        return clerk.press("?CALLLOOKUP:10").highlight(shipped.TrNo).press("?SELECT");
+    }
+    INTRANSHDR shipOn(Date date, const Decimal& quantity) {
+        const INTRANSHDR shipped = putShipment(order, "MAIN-A", {{1, quantity}});
+        company.run(sql("update DBA.INTransHdr set TrDate=? where TrNo=?", date, shipped.TrNo));
+        return shipped;
+    }
+};
+ON_BOTH_ENGINES(ReplenishmentHeader);
+
+TEST_P(ReplenishmentHeader, ShipsOnlyAgainstAnEarlierOrderPlacedOnItsSite) {
+    putOrder({.number = "ELSEWHERE", .with = [](PSTRANSHDR& other) { other.OrderToSiteID = "EAST"; }});
+    putOrder(
+        {.number = "SALE", .code = OrderCode::Sales, .with = [](PSTRANSHDR& other) { other.OrderToSiteID = "MAIN"; }});
+    putOrder({.number = "LATE", .with = [](PSTRANSHDR& other) { other.TrDate = day(10); }});
+    insert(shipment).type("?INT4:TRDATE", typed(day(9)));
+    for (const char* refused : {"NONE", "ELSEWHERE", "SALE", "LATE"}) {
+        clerk.type("?INT4:LOCATIONID", "MAIN-A");
+        EXPECT_EQ(typeOrder(refused).text("?INT4:ORDERNO"), "") << refused;
+        EXPECT_EQ(clerk.text("?INT4:LOCATIONID"), "");
+    }
+    clerk.type("?INT4:TRDATE", typed(day(10)));
+    EXPECT_EQ(typeOrder("late").text("?LOCDESC2"), "On the road");
+    EXPECT_EQ(clerk.type("?INT4:TRDATE", typed(day(9))).message(),
+              "IS Transfer date must be later than or equal with order date (" + typed(day(10)) + ")");
+}
+
+TEST_P(ReplenishmentHeader, AFromLocationTypedBeforeTheOrderIsCheckedWithIt) {
+    for (const char* refused : {"EAST-A", "TRANSIT", "NONE"}) {
+        insert(shipment).type("?INT4:LOCATIONID", refused);
+        EXPECT_EQ(typeOrder("RO1").text("?INT4:LOCATIONID"), "") << refused;
+        EXPECT_EQ(clerk.text("?INT4:LOCATIONID2"), "TRANSIT");
+        EXPECT_FALSE(clerk.canUse("?OK"));
+        cancel();
+    }
+    insert(shipment).type("?INT4:LOCATIONID", "MAIN-A").press("?CALLLOOKUP:10").press("?SELECT");
+    EXPECT_EQ(clerk.text("?INT4:CONTROLTOTAL"), "50.00");
+    EXPECT_EQ(typeOrder("RO2").message(), "It cannot be changed");
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID", "MAIN-B").message(), "It cannot be changed");
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "MAIN-B").message(), "It cannot be changed");
+}
+
+TEST_P(ReplenishmentHeader, TheCopyCountsOnlyWhatWasOutstandingAsSkipped) {
+    putStock("LOT", "MAIN-A", 5, 50);
+    const PSTRANSHDR mixed = putOrder({.number = "RO2", .lines = {{"BOLT", 3}, {"BOLT", 4}, {"LOT", 5}, {"FIFO", 1}}});
+    putShipment(mixed, "MAIN-A", {{1, 3}}, DocumentState::Saved);
+    insert(shipment);
+    EXPECT_EQ(
+        typeOrder("RO2").type("?INT4:LOCATIONID", "MAIN-A").message(),
+        "1 item(s) requires manual entry for lot/serial number|1 item(s) is skipped because insufficient quantity");
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("4.00", "0.00"));
+}
+
+TEST_P(ReplenishmentHeader, AReceiptTakesRouteTaxDataAndLinesFromItsShipment) {
+    const INTRANSHDR taxed = shipOn(day(1), 3);
+    const INTRANSHDR plain = shipOn(day(1), 4);
+    company.run(
+        sql("update DBA.INTransHdr set CustTaxTo='C1', TaxInvoiceNo='010.001-17.00000123' where TrNo=?", taxed.TrNo));
+    insert(receipt);
+    EXPECT_EQ(pick(taxed).text("?INT4:TRMANUALREF2"), taxed.TrNo);
+    EXPECT_EQ(clerk.text("?INT4:LOCATIONID") + clerk.text("?LOCDESC2"), "TRANSITEast rack");
+    EXPECT_EQ(clerk.text("?INT4:TAXINVOICENO"), "010.001-17.00000123");
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("3.00"));
+    EXPECT_EQ(pick(plain).message(), "It cannot be changed");
+    EXPECT_EQ(clerk.text("?INT4:TRMANUALREF2"), taxed.TrNo);
+
+    clerk.press("?DELETE").yes();
+    EXPECT_THAT(pick(plain).column("Qty"), ElementsAre("4.00"));
+    EXPECT_EQ(clerk.text("?INT4:CUSTTAXTO") + clerk.text("?INT4:TAXINVOICENO"), "");
+    clerk.press("?DELETE").yes();
+    EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "EAST-A").column("Qty"), ElementsAre("4.00"));
+}
+
+TEST_P(ReplenishmentHeader, AReceiptIsNotDatedBeforeItsOwnShipment) {
+    shipOn(day(2), 3);
+    const INTRANSHDR later = shipOn(day(10), 4);
+    insert(receipt).type("?INT4:TRDATE", typed(day(10)));
+    EXPECT_EQ(pick(later).type("?INT4:TRDATE", typed(day(9))).message(),
+              "IS Receipt date must be later than or equal with order date (" + typed(day(10)) + ")");
+}
+
+TEST_P(ReplenishmentHeader, AReceiptGoesToAStorageLocationOfItsSite) {
+    company.run("insert into DBA.INLocation (LocationID, WarehouseID, LocationType) values ('EAST-QA', 'EAST', 3);");
+    putOrder({.number = "MAINS", .with = [](PSTRANSHDR& other) { other.EntityID = "E1"; }});
+    insert(receipt);
+    EXPECT_EQ(typeOrder("MAINS").text("?INT4:ORDERNO"), "");
+    EXPECT_EQ(typeOrder("RO1").text("?INT4:TRMANUALREF2"), "");
+    for (const char* refused : {"EAST-QA", "MAIN-A", "TRANSIT"})
+        EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", refused).text("?INT4:LOCATIONID2"), "EAST-A") << refused;
+    EXPECT_EQ(clerk.press("?CALLLOOKUP").highlight("EAST-LOT").press("?SELECT").text("?LOCDESC2"), "East lot store");
+    cancel();
+
+    const INTRANSHDR document = put(receipt);
+    company.run("insert into DBA.INLocation (LocationID, WarehouseID, LocationType) values ('EAST-B', 'EAST', 1);");
+    company.run(sql("update DBA.INTransHdr set LocationID2='' where TrNo=?", document.TrNo));
+    open(receipt, document).type("?INT4:LOCATIONID2", "EAST-B");
+    EXPECT_EQ(stockOf("BOLT", "EAST-B"), 2);
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "EAST-A").message(), "It cannot be changed");
+}
+
+}  // namespace
+}  // namespace stock
