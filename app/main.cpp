@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,8 @@
 
 #include "app/main_window.h"
 #include "platform/desktop/look.h"
+#include "platform/preview/preview.h"
+#include "platform/report/folders.h"
 #include "platform/routines/routines.h"
 #include "src/frame/module.h"
 
@@ -24,7 +27,12 @@ void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
     if (type == QtFatalMsg) std::_Exit(fail("No display can be opened; run the program on a desktop."));
 }
 
-int runDesktop(const Workplace& workplace, Language language, char* programName) {
+std::vector<std::string> reportFolders(const Options& options) {
+    const std::string shipped = QDir::cleanPath(QApplication::applicationDirPath() + "/../reports").toStdString();
+    return options.reports.empty() ? std::vector{shipped} : std::vector{options.reports, shipped};
+}
+
+int runDesktop(const Workplace& workplace, const Options& options, char* programName) {
     int count = 1;
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportMissingDisplay);
     const QApplication application(count, &programName);
@@ -36,9 +44,11 @@ int runDesktop(const Workplace& workplace, Language language, char* programName)
     INICLASS settings;
     settings.INIT("stock-movements.ini");
     MORVESTAKE::INIT(&errors, &settings);
-    setHostLanguage(language);
-    if (language == Language::Indonesian) MRVSKTRANSLATOR();
+    setHostLanguage(options.language);
+    if (options.language == Language::Indonesian) MRVSKTRANSLATOR();
+    setReportFolders(reportFolders(options));
     {
+        const PreviewOutput preview;
         MainWindow window(workplace, programMenu());
         window.closed = [] { QApplication::exit(); };
         window.show();
@@ -55,6 +65,8 @@ int run(char* programName, const std::vector<std::string_view>& arguments) {
         std::fwrite(usage.data(), 1, usage.size(), stdout);
         return EXIT_SUCCESS;
     }
+    if (!options->reports.empty() && !QDir(QString::fromStdString(options->reports)).exists())
+        return fail("There is no folder " + options->reports + " with report files.");
     installRoutines();
     if (!options->create.empty()) {
         if (const Status created = createDatabase(*options); !created) return fail(created.error().message);
@@ -63,7 +75,7 @@ int run(char* programName, const std::vector<std::string_view>& arguments) {
     }
     const Result<Workplace> workplace = enterWorkplace(*options);
     if (!workplace) return fail(workplace.error().message);
-    return runDesktop(*workplace, options->language, programName);
+    return runDesktop(*workplace, *options, programName);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ Enter, approve and post stock adjustments and transfers.
                      On PostgreSQL the login is the role that the server
                      authenticated; give its password in ~/.pgpass.
   --language en|id   English (the default) or Indonesian.
+  --reports FOLDER   The company's own report files, which go before those of the
+                     same name that come with the program.
   --create DATA.sql  Make a new database from a company's reference data, and
                      exit. app/sample_company.sql is the pattern.
   --help             Show this text, and exit.
@@ -27,6 +29,7 @@ Result<Options> parseOptions(std::span<const std::string_view> arguments) {
     const std::map<std::string_view, std::string*> valued{{"--database", &options.database},
                                                           {"--login", &options.login},
                                                           {"--language", &language},
+                                                          {"--reports", &options.reports},
                                                           {"--create", &options.create}};
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];

@@ -15,6 +15,8 @@ struct Options {
     std::string login;
     /// The company's data file, from which a new database is to be made.
     std::string create;
+    /// The company's own report files, which go before those shipped.
+    std::string reports;
     Language language = Language::English;
     bool help = false;
 };

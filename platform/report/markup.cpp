@@ -12,8 +12,7 @@ namespace {
 namespace mustache = kainjow::mustache;
 
 constexpr std::size_t deepestSection = 16;
-constexpr int deepestTable = 4;
-constexpr int widestSpan = 99;
+constexpr std::size_t mostSpanDigits = 2;
 /// In characters of template and of values, each counted as often as it is used.
 constexpr std::size_t mostWork = 32 * 1024 * 1024;
 
@@ -32,20 +31,17 @@ std::string escaped(const std::string& text) {
     return html;
 }
 
-/// Whether the engine can lay it out: it takes exponential time over nested tables, and room for every spanned cell.
-Status needsPlainTables(std::string_view html) {
+/// The output makes room for every spanned cell as soon as it reads the table.
+Status needsModestSpans(std::string_view html) {
     const std::string folded = lower(html);
-    int depth = 0;
     for (std::size_t at = 0; (at = folded.find('<', at)) != std::string::npos; ++at) {
         const std::string_view rest = std::string_view(folded).substr(at + 1);
-        if (rest.starts_with("/table")) depth = std::max(depth - 1, 0);
-        if (rest.starts_with("table") && ++depth > deepestTable) return Error{"Tables are nested too deeply."};
         const std::string_view tag = rest.substr(0, rest.find_first_of("<>"));
         for (const std::string_view attribute : {"colspan", "rowspan"}) {
             const std::size_t digits = tag.find_first_of("0123456789", tag.find(attribute));
             if (digits == std::string_view::npos) continue;
             const std::string_view span = tag.substr(digits, tag.find_first_not_of("0123456789", digits) - digits);
-            if (span.size() > std::to_string(widestSpan).size()) return Error{"A cell spans too many others."};
+            if (span.size() > mostSpanDigits) return Error{"A cell spans too many others."};
         }
     }
     return {};
@@ -148,7 +144,7 @@ Result<std::string> Markup::fill(const Scope& report) const {
     std::string html = engine.render(lookup);
     if (!engine.is_valid()) return Error{engine.error_message()};
     if (lookup.exhausted()) return Error{"The report is too long."};
-    TRY(needsPlainTables(html));
+    TRY(needsModestSpans(html));
     return html;
 }
 

@@ -46,9 +46,9 @@ WindowDefinition allocationWindow(AllocationValues& values) {
             Field{label("?DESCRIPTION:PROMPT", "Description:"),
                   display("?GLC7:LONGDESC", GLC7.LongDesc, "@s100").width(60)},
             Field{label("?PROMPT3", "Amount:"),
-                  display("?INT4:CURRENCYID", INT4.CurrencyID, "@s3"), display("?VSU:NETAMT", VSU.NetAmt, "@n21.2"),
-                  display("?GLO:CCY1", GLO.CCY1, "@s3"), display("?VSU:NETAMT1", VSU.NetAmt1, "@n21.2"),
-                  display("?GLO:CCY2", GLO.CCY2, "@s3"), display("?VSU:NETAMT2", VSU.NetAmt2, "@n21.2")},
+                  display("?VSU:NETAMT", VSU.NetAmt, "@n21.2"), display("?INT4:CURRENCYID", INT4.CurrencyID, "@s3"),
+                  display("?VSU:NETAMT1", VSU.NetAmt1, "@n21.2"), display("?GLO:CCY1", GLO.CCY1, "@s3"),
+                  display("?VSU:NETAMT2", VSU.NetAmt2, "@n21.2"), display("?GLO:CCY2", GLO.CCY2, "@s3")},
         },
         Row{
             check("?LOC:TPL_", "Use Template", values.usesTemplate),
