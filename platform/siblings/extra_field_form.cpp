@@ -1,9 +1,9 @@
 // The extra fields of a line, which may still change once its document is approved.
-#include "platform/host/globals.h"
+#include <utility>
+
 #include "platform/host/window_manager.h"
 #include "platform/records/extra_fields.h"
 #include "platform/routines/stored_document.h"
-#include "platform/runtime/text.h"
 #include "platform/siblings/locked_document.h"
 #include "src/frame/outside_procedures.h"
 
@@ -56,10 +56,10 @@ Element rowOf(const TextField& field) {
 void tieToList(WINDOWMANAGER& window, const TextField& field) {
     window.on(Stage::Init, [&] { field.list.find(field.value); });
     window.onAccept(field.control, [&]() -> Refusal {
-        if ((field.list.find(field.value) && field.row.Blocked != 1) || field.value.empty()) return none;
-        field.value.clear();
-        field.list.clear();
-        return silently(field.control);
+        const std::string typed = std::exchange(field.value, {});
+        if (!field.list.find(typed) || field.row.Blocked == 1) field.list.clear();
+        field.value = field.row.ID;
+        return field.value.empty() && !typed.empty() ? silently(field.control) : none;
     });
     window.onAccept(field.lookup(), [&] {
         if (window.lookUp(field.pickList)) field.value = field.row.ID;
@@ -87,10 +87,6 @@ void FIN_EDITEXTRAFIELDS(std::string_view transactionName) {
     window.updates({.file = line, .changeTitle = "", .writesAlong = needsNotVoid});
     for (const TextField& field : fields)
         if (field.listed) tieToList(window, field);
-    // The line form behind shows the line from the shared buffer.
-    window.on(Stage::Saved, [&] {
-        if (sameText(INT2.SiteID, line.SiteID) && INT2.Sys == line.Sys && INT2.LineNo == line.LineNo) INT2.refresh();
-    });
     window.Run();
 }
 

@@ -1,4 +1,4 @@
-// The items that are not blocked, within the user's item groups.
+// The items that are not blocked, within the user's item groups. An ordinary line may hold a service too.
 #include "platform/host/globals.h"
 #include "platform/records/items.h"
 #include "platform/siblings/choice.h"
@@ -7,10 +7,7 @@
 namespace stock {
 namespace {
 
-Sql services() { return sql("INI26.ItemType=?", INITEM::serviceType); }
-Sql goods() { return sql("INI26.ItemType<>?", INITEM::serviceType); }
-
-void pickItem(const char* name, const char* title, int entryMode, const Sql& filter) {
+void pickItem(const char* name, const char* title, int entryMode, const Sql& filter = {}) {
     pickFromBuffer(
         {.name = name,
          .title = title,
@@ -24,15 +21,15 @@ void pickItem(const char* name, const char* title, int entryMode, const Sql& fil
 
 }  // namespace
 
-void TINITEM() { pickItem("TINItem", "Select Item", EntryBy::ItemId, goods()); }
+void TINITEM() { pickItem("TINItem", "Select Item", EntryBy::ItemId); }
 
-void SELECTITEM_BARCODE() { pickItem("SelectItem_Barcode", "Select Item by Barcode", EntryBy::Barcode, goods()); }
+void SELECTITEM_BARCODE() { pickItem("SelectItem_Barcode", "Select Item by Barcode", EntryBy::Barcode); }
 
-void SELECTSERVICEITEM2(int entryMode) { pickItem("SelectServiceItem2", "Select Service Item", entryMode, services()); }
+void SELECTSERVICEITEM2(int entryMode) { pickItem("SelectServiceItem2", "Select Service Item", entryMode, sql("INI26.ItemType=?", INITEM::serviceType)); }
 
 void SELECTZKPROJECTITEM_SHIP(std::string_view projectId, int entryMode) {
     pickItem("SelectZKProjectItem_Ship", "Select Project Item", entryMode,
-             goods() && sql("INI26.ItemID in (select ItemID from DBA.vProjectItems where ProjectID=?)", projectId));
+             sql("INI26.ItemID in (select ItemID from DBA.vProjectItems where ProjectID=?)", projectId));
 }
 
 }  // namespace stock

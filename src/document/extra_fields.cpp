@@ -111,10 +111,8 @@ Refusal ExtraFields::pick(const ExtraText& field) {
 
 void ExtraFields::editAfterApproval() {
     publishLine();
-    if (call(Request::Change, [this] { FIN_EDITEXTRAFIELDS(transactionName_); }) == Response::Completed)
-        INT2.refresh();
-    else
-        INT2.fetch();
+    call(Request::Change, [this] { FIN_EDITEXTRAFIELDS(transactionName_); });
+    INT2.fetch();
     describeValues();
 }
 

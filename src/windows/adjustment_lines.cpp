@@ -8,21 +8,21 @@ namespace stock {
 namespace {
 
 // clang-format off
-Element priceRows() {
+Element priceRows(const char* amountPicture) {
     return group("?GROUPPRICE", {group("?SUBPRICEGROUP", {
         Field{"Unit Price:",
-              group("?GROUPUNITPRICE", {entry("?INT2:UNITPRICE", INT2.UnitPrice, "@n-25.2").width(numberWidth)}),
+              group("?GROUPUNITPRICE", {entry("?INT2:UNITPRICE", INT2.UnitPrice, amountPicture).width(numberWidth)}),
               display("?INT4:CURRENCYID:2", INT4.CurrencyID, "@s3"),
               entry("?INT2:COGSUNIT2", INT2.COGSUnit2, "@n-25.2").width(numberWidth).hidden(),
               display("?GLO:CCY2", GLO.CCY2, "@s3").hidden()},
         Field{"Gross Amount:",
-              entry("?INT2:GROSSAMT", INT2.GrossAmt, "@n-25.2").width(numberWidth).readOnly().skipped(),
+              entry("?INT2:GROSSAMT", INT2.GrossAmt, amountPicture).width(numberWidth).readOnly().skipped(),
               display("?INT4:CURRENCYID", INT4.CurrencyID, "@s3")},
     })});
 }
 // clang-format on
 
-WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, Element besideLocation,
+WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, const char* amountPicture, Element besideLocation,
                                 Element besideLotCaption) {
     std::vector<Element> general{
         Form{
@@ -31,7 +31,7 @@ WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, E
                   display("?INL:DESCRIPTION", shown.LOCDESC1, "@s50").width(36), std::move(besideLocation)},
             descriptionRows(shown),
             quantityRows(shown),
-            priceRows(),
+            priceRows(amountPicture),
             remarksRow(),
         },
         Row{lotCaption(), std::move(besideLotCaption), stretch()},
@@ -44,14 +44,14 @@ WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, E
 }
 
 WindowDefinition debitLine(const LineWindow& names, LineVariables& shown) {
-    return adjustmentLine(names, shown, {},
+    return adjustmentLine(names, shown, "@n-21.2", {},
                           check("?INT2:NEWLOT_", "New Lot ", INT2.NEWLOT_)
                               .tip("Create new lot numbers, instead\r\nof using existing lot numbers")
                               .hidden());
 }
 
 WindowDefinition creditLine(const LineWindow& names, LineVariables& shown) {
-    return adjustmentLine(names, shown, allowMinusLabel(), {});
+    return adjustmentLine(names, shown, "@n-25.2", allowMinusLabel(), {});
 }
 
 LotControls creditLots() {

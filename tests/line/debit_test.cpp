@@ -133,5 +133,79 @@ TEST_P(DebitLine, OnlyAStockTakeHasNegativePrices) {
     cancel();
 }
 
+TEST_P(DebitLine, AUserWhoSpansEntitiesTakesThoseInRangeThatTheLoginMayUse) {
+    company.configure("ZRV_UserLimited", "1");
+    company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('OTHER', 'MAIN', 'E2');"
+                "insert into DBA.INLocation (LocationID, WarehouseID) values ('ENTITY', 'OTHER');"
+                "insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) values ('CLERK', 'SO_Lookup_Tervaxo', '1');");
+    clerk.onThread([] { GLO.ENTITY1 = GLO.ENTITY2 = "E2"; });
+    EXPECT_EQ(insertLine(automatic).type("?INT2:LOCATIONID", "MAIN-A").message(), "Location ID \"MAIN-A\" unqualified");
+    EXPECT_EQ(clerk.type("?INT2:LOCATIONID", "ENTITY").message(), "Location ID \"ENTITY\" unqualified");
+    company.run("insert into DBA.LoginEntities (LoginID, EntityID) values ('CLERK', 'E2');");
+    EXPECT_EQ(clerk.type("?INT2:LOCATIONID", "ENTITY").text("?INT2:LOCATIONID"), "ENTITY");
+}
+
+TEST_P(DebitLine, AProjectGivesTheLocationAndIsAskedAgainAtOk) {
+    company.configure("IN_Default_LocID_5", "1");
+    company.run("insert into DBA.ZKProjects (ProjectID) values ('MAIN-B');"
+                "update DBA.INItem set DefaultLocationID='MAIN-A';");
+    putStock("BOLT", "MAIN-B", 1);
+    clerk.onThread([] { GLO.LOCATIONID_IS_PROJECTID = 1; });
+    insertLine(putDocument({.with = [](INTRANSHDR& header) { header.ProjectID = "MAIN-B"; }}));
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "BOLT").text("?INT2:LOCATIONID"), "MAIN-B");
+
+    company.run("update DBA.ZKProjects set ProjectItemsOnly=1;");
+    EXPECT_EQ(clerk.type("?INT2:QT", "1").press("?OK").message(), "Item ID is not available for Project = MAIN-B");
+    EXPECT_EQ(clerk.focus(), "?INT2:ITEMID");
+}
+
+TEST_P(DebitLine, AServiceLineNeedsAService) {
+    for (const char* item : {"BOLT", "SERVICE"})
+        putLine(automatic, {item, "MAIN-A", 1, 0, {}, [](INTRANSDTL& line) { line.LineItemKind = "T"; }});
+    EXPECT_EQ(changeLine(automatic).press("?OK").message(), "Item ID is not available for Trailer Type.");
+    cancel();
+    changeLine(automatic, 2);
+    save();
+}
+
+TEST_P(DebitLine, PiecesThatAreValuedOneByOneTakeNoValueAlone) {
+    company.configure("IN_UseSpecialIdentItem", "1");
+    company.run("update DBA.INItem set UseSpecialIdentItem_=1 where ItemID='SERIAL';");
+    insertLine(manual);
+    EXPECT_EQ(enter("SERIAL", "MAIN-LOT").press("?OK").message(),
+              "Cannot adjust value for special identification item.");
+    enter("SERIAL", "MAIN-A");
+    save();
+}
+
+TEST_P(DebitLine, ALockedLineShowsItsSecondCostAndOpensNothing) {
+    putLine(manual, {"LOT", "MAIN-LOT", 1, 5, {{"A", 1}}, [](INTRANSDTL& line) { line.TrailerType = 9; }});
+    EXPECT_TRUE(changeLine(manual).visible("?INT2:COGSUNIT2"));
+    for (const char* control : {"?OK", "?INT2:UNITPRICE", "?INT2:COGSUNIT2", "?CALLLOOKUP:2", "?INSERT", "?DELETE"})
+        EXPECT_FALSE(clerk.canUse(control)) << control;
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+    EXPECT_FALSE(clerk.press("?OK").canUse("?OK"));
+    cancel();
+}
+
+TEST_P(DebitLine, AnApprovalBegunMeanwhileKeepsTheLocation) {
+    putLine(automatic, {"BOLT", "MAIN-A", 1});
+    changeLine(automatic);
+    putInState(automatic, DocumentState::Begun);
+    EXPECT_EQ(clerk.type("?INT2:LOCATIONID", "MAIN-B").message(), "It cannot be changed.");
+    EXPECT_EQ(clerk.text("?INT2:LOCATIONID"), "MAIN-A");
+    EXPECT_FALSE(clerk.canUse("?OK"));
+}
+
+TEST_P(DebitLine, TheHistoryKeyRepeatsTheLastLineThroughTheRules) {
+    insertLine(manual);
+    enter("BOLT", "MAIN-A").type("?INT2:QT", "4");
+    save();
+    EXPECT_EQ(insertLine(manual).key(Key::History).text("?INT2:DESCRIPTION"), "Bolt");
+    EXPECT_EQ(clerk.click("?INT2:LOCATIONID").key(Key::History).key(Key::History).text("?INT2:GROSSAMT"), "400.00");
+    save();
+    EXPECT_EQ(stockOf("BOLT", "MAIN-A"), 8);
+}
+
 }  // namespace
 }  // namespace stock

@@ -1,5 +1,6 @@
 // The lot panel, on the debit form.
 #include "tests/line/line_test.h"
+#include "tests/support/rights.h"
 
 namespace stock {
 namespace {
@@ -108,11 +109,14 @@ TEST_P(LineLots, ScanningOpensTheLotFormAndCancelTakesTheLotsAway) {
 }
 
 TEST_P(LineLots, AnApprovalMadeMeanwhileStopsLotEdits) {
+    company.configure("IN_INTransLotDtl", "1");
     const INTRANSHDR document = withLot();
-    changeLine(document).type("?INT2:REMARKS", "typed");
+    changeLine(document).press("?INSERT:3").type("?INTLD:DTLID", "D1").press("?OK").type("?INT2:REMARKS", "typed");
     putInState(document, DocumentState::Approved);
     EXPECT_EQ(clerk.press("?INSERT").message(), "Cannot insert lot to approved transaction detail");
     EXPECT_EQ(clerk.press("?DELETE").message(), "Cannot delete lot from approved transaction detail");
+    EXPECT_EQ(clerk.press("?INSERT:3").message(), "Cannot insert lot detail to approved transaction detail");
+    EXPECT_EQ(clerk.press("?DELETE:3").message(), "Cannot delete lot detail from approved transaction detail");
     EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
     clerk.press("?OK");
     cancel();
@@ -127,6 +131,42 @@ TEST_P(LineLots, LookingAtALotInAClosedPeriodOpensNothingUp) {
     EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
     EXPECT_FALSE(clerk.press("?OK").canUse("?OK"));
     cancel();
+}
+
+TEST_P(LineLots, ALineThatCanNoLongerBeSavedCanBeLeft) {
+    const INTRANSHDR duringLotForm = withLot();
+    changeLine(duringLotForm).press("?CHANGE");
+    putInState(duringLotForm, DocumentState::Approved);
+    clerk.press("?CANCEL");
+    cancel();
+
+    const INTRANSHDR afterLotForm = withLot();
+    EXPECT_FALSE(changeLine(afterLotForm).press("?CHANGE").press("?CANCEL").canUse("?CANCEL"));
+    putInState(afterLotForm, DocumentState::Void);
+    EXPECT_EQ(clerk.press("?OK").message(), "Cannot insert/update voided transaction detail");
+    cancel();
+
+    changeLine(withLot()).press("?CHANGE").press("?CANCEL");
+    const FailingStatements failing("update DBA.INTransDtl");
+    EXPECT_NE(clerk.type("?INT2:REMARKS", "typed").press("?OK").message(), "");
+    cancel();
+}
+
+TEST_P(LineLots, AWeightSurvivesACancelledLotAndTheFirstLotShowsItsCost) {
+    company.run("update DBA.INItem set Unit2='KG' where ItemID='LOT';");
+    putStock("LOT", "MAIN-LOT", 2, 14, {{"OLD", 2}});
+    insertLine(putDocument({}));
+    enter("LOT", "MAIN-LOT").type("?INT2:QTY2", "2.5").press("?INSERT").press("?CANCEL");
+    EXPECT_EQ(addLot("OLD", "3").text("?INT2:GROSSAMT"), "21.00");
+    EXPECT_EQ(clerk.text("?INT2:QTY2"), "2.50");
+}
+
+TEST_P(LineLots, ScanningOpensNoLotFormWithoutTheRight) {
+    constexpr int insertLot = 5;
+    grantAllBut("CLERK", "fINDBAdjustDtl", {insertLot});
+    setEntryMode(1);
+    insertLine(putDocument({}));
+    EXPECT_EQ(enter("LOT", "MAIN-LOT").depth(), 1);
 }
 
 }  // namespace

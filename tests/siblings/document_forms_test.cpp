@@ -61,7 +61,6 @@ TEST_P(OutsideWindows, ExtraFieldsOfAnApprovedLineTakeOnlyTheirListsValues) {
     EXPECT_EQ(clerk.focus(), "?INT2:STRING1");
     clerk.press("?INT2:STRING1:LOOKUP").key(Key::Enter).press("?OK");
     EXPECT_EQ(company.value<std::string>("select String1 from DBA.INTransDtl where Numeric1>2"), "RED");
-    clerk.onThread([] { EXPECT_EQ(INT2.String1, "RED"); });
 }
 
 TEST_P(OutsideWindows, PickListsOfferWhatMayBeUsed) {
@@ -84,8 +83,8 @@ TEST_P(OutsideWindows, PickListsOfferWhatMayBeUsed) {
         const char* column;
         Clerk::Texts rows;
     } cases[] = {
-        {TINITEM, "Item ID", {"BOLT", "FIFO", "LOT"}},
-        {SELECTITEM_BARCODE, "Item ID", {"FIFO", "LOT", "BOLT"}},
+        {TINITEM, "Item ID", {"BOLT", "FIFO", "LOT", "SERVICE"}},
+        {SELECTITEM_BARCODE, "Item ID", {"FIFO", "LOT", "SERVICE", "BOLT"}},
         {[] { SELECTSERVICEITEM2(0); }, "Item ID", {"SERVICE"}},
         {[] { SELECTZKPROJECTITEM_SHIP("OPEN", 0); }, "Item ID", {}},
         {SELECTZKPROJECTS_SHIP, "Project ID", {"OPEN"}},

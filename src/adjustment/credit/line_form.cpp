@@ -36,6 +36,7 @@ public:
 
     Refusal locationAccepted() {
         showAllowMinus(form_);
+        // Should the balance not be read, the previous location's figure must not stand for it.
         quantity_ = 0;
         quantity_ = sameText(INT2.LocationID, openingLocation_) ? atOpening_ : endQuantity().value_or(0);
         if (!form_.item.isService()) return checkNewLocation(form_, quantity_, MessageIcon::Information);

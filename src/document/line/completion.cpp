@@ -6,7 +6,15 @@
 namespace stock {
 
 void addOkChecks(LineForm& form, std::vector<LineCheck> checks) {
-    form.window.onAccept("?OK", [] { return editGuard("Cannot insert/update % transaction detail"); });
+    // Lot edits take Cancel away. It comes back when the line may turn out not to be saved, or nothing would close the
+    // form.
+    Control& cancel = form.window["?CANCEL"];
+    form.window.onAccept("?OK", [&cancel] {
+        const Refusal closed = editGuard("Cannot insert/update % transaction detail");
+        if (closed) cancel.enable();
+        return closed;
+    });
+    form.window.on(Stage::TakeCompleted, [&cancel] { cancel.enable(); });
     form.window.onAccept("?OK", [&form, checks = std::move(checks)] { return firstRefusal(checks, form); });
     form.window.on(Stage::TakeCompleted, [] { INT2.Changed_by = GLO.CURRENTLOGIN; });
 }

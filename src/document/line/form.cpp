@@ -23,7 +23,7 @@ LineForm::LineForm(const LineConstants& constants)
     onEveryLine(publishLine);
     window.on(Stage::TakeEvent, [this] {
         publishLine();
-        // A pick list may have left another item there, and the lot forms take the line's from the buffer.
+        // A pick list may have left another item there, and the next one takes the line's from the buffer.
         INI26.record() = item;
     });
 }

@@ -113,7 +113,8 @@ void LotPanel::open(const std::function<void()>& form) {
 }
 
 void LotPanel::followLots() {
-    if (editable_) {
+    // The document may also have been approved or voided while the lot form was open.
+    if (editable_ && !editGuard(insertWording)) {
         form_.leaveOnlyOk();
         return takeTotal();
     }
@@ -129,6 +130,7 @@ void LotPanel::takeTotal() {
     form_.window.postAccept("?INT2:QT");
     if (side_.total == LotTotal::WrittenByForm) return;
 
+    if (!hasLots && quantityBefore_.isZero()) return;
     if (!hasLots)
         emptyLine();
     else if (side_.total == LotTotal::Summed)
@@ -137,6 +139,8 @@ void LotPanel::takeTotal() {
         setInventoryQuantity(form_, VSML.TotalQty);
     computeQuantities(form_);
     orRefuse(INT2.store());
+    // With the cost that the database has just set.
+    INT2.refresh();
 }
 
 bool takeSummedLots(LineForm& form, int lineNo) {
