@@ -25,7 +25,9 @@ void TINITEM() { pickItem("TINItem", "Select Item", EntryBy::ItemId); }
 
 void SELECTITEM_BARCODE() { pickItem("SelectItem_Barcode", "Select Item by Barcode", EntryBy::Barcode); }
 
-void SELECTSERVICEITEM2(int entryMode) { pickItem("SelectServiceItem2", "Select Service Item", entryMode, sql("INI26.ItemType=?", INITEM::serviceType)); }
+void SELECTSERVICEITEM2(int entryMode) {
+    pickItem("SelectServiceItem2", "Select Service Item", entryMode, sql("INI26.ItemType=?", INITEM::serviceType));
+}
 
 void SELECTZKPROJECTITEM_SHIP(std::string_view projectId, int entryMode) {
     pickItem("SelectZKProjectItem_Ship", "Select Project Item", entryMode,

@@ -22,8 +22,8 @@ Element priceRows(const char* amountPicture) {
 }
 // clang-format on
 
-WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, const char* amountPicture, Element besideLocation,
-                                Element besideLotCaption) {
+WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, const char* amountPicture,
+                                Element besideLocation, Element besideLotCaption) {
     std::vector<Element> general{
         Form{
             itemRows(names),
