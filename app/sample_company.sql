@@ -104,7 +104,7 @@ select t.TrType, l.LoginID from DBA.ZKTrType t join DBA.ZKLogin l on t.SiteID be
 
 insert into DBA.ZKTaxInvoiceNo (EntityID, BranchCode, SiteID, LastNo, CompanyName, CompanyAddress, TaxID, TaxRegNo,
                                 TaxRegDate, AuthorLine1, AuthorLine2) values
-    ('NT', '001', 'JKT', 101, 'PT Nusa Teknik', 'Jl. Industri Raya 12, Jakarta', '01.234.567.8-001.000', 'PKP-0412',
+    ('NT', '001', 'JKT', 102, 'PT Nusa Teknik', 'Jl. Industri Raya 12, Jakarta', '01.234.567.8-001.000', 'PKP-0412',
      ymd(2015, 3, 2), 'Rina Kusuma', 'Finance Director'),
     ('NTT', '002', 'SBY', 1, 'PT Nusa Teknik Timur', 'Jl. Pelabuhan 7, Surabaya', '02.345.678.9-602.000', 'PKP-0977',
      ymd(2019, 8, 1), 'Rina Kusuma', 'Finance Director');
@@ -313,6 +313,9 @@ insert into DBA.PSTransDtl (SiteID, Sys, LineNo, ItemID, QT, UnitID, Qty, Locati
     ('JKT', 5, 3, 'EPOXY',       6.0, 'CAN',    6.0, 'JKT-LOT',         0, '');
 update DBA.PSTransDtl set Description = (select i.Description from DBA.INItem i where i.ItemID = PSTransDtl.ItemID);
 
+insert into DBA.ZK_AdditionalRemarksDetail (SiteID, Sys, LineNo, App, Number, Remarks) values
+    ('SBY', 1, 3, 'PS', 1, 'Pack each bearing in oiled paper.'), ('SBY', 2, 1, 'PS', 1, 'Keep upright.');
+
 -- What the sales and purchasing modules have on order, for the location pick lists.
 insert into DBA.INItemOnOrder (ItemID, LocationID, QtyInSO, QtyInPO) values
     ('BOLT-M8', 'JKT-A1', 60.0, 720.0), ('PAINT-W', 'JKT-LOT', 8.0, 0);
@@ -414,6 +417,9 @@ NoResultCall DBA.IN_AddLot('OPEN-JKT', 'PW-101', 24.0, '2035-03-31');
 NoResultCall DBA.IN_AddLot('OPEN-JKT', 'PW-102', 40.0, '2035-09-30');
 NoResultCall DBA.IN_AddLine('OPEN-JKT', 'EPOXY',     'JKT-LOT',    20.0,   84000.0);
 NoResultCall DBA.IN_AddLot('OPEN-JKT', 'EP-7', 20.0, '2034-12-31');
+insert into DBA.INTransLotDtl (SiteID, Sys, LineNo, LotID, DtlID, Qty)
+with cartons (DtlID, Qty) as (values ('CARTON-1', 12.0), ('CARTON-2', 8.0))
+select t.SiteID, t.Sys, t.LineNo, t.LotID, cartons.* from DBA.INTransLot t, cartons where t.LotID = 'EP-7';
 NoResultCall DBA.IN_AddLine('OPEN-JKT', 'DRILL-18V', 'JKT-LOT',     4.0, 1050000.0);
 NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50001', 1.0, null);
 NoResultCall DBA.IN_AddLot('OPEN-JKT', 'SN-50002', 1.0, null);
@@ -438,6 +444,8 @@ NoResultCall DBA.IN_AddLine('DB-0003', 'NUT-M8', 'JKT-A1', 1000.0, 0);
 NoResultCall DBA.IN_Advance('DB-0003', 'void');
 NoResultCall DBA.IN_AddAdjustment('DB-0004', 'DB', null, 'CLERK', 'COUNT', 0);
 NoResultCall DBA.IN_AddLine('DB-0004', 'NUT-M8', 'JKT-A1', 100.0, 0);
+insert into DBA.ZK_AdditionalRemarks (SiteID, Sys, App, Number, Remarks)
+select SiteID, Sys, 'IN', 1, 'Found behind the rack during the count.' from DBA.INTransHdr where TrNo = 'DB-0004';
 NoResultCall DBA.IN_Advance('DB-0004', 'saved');
 
 NoResultCall DBA.IN_AddAdjustment('CR-0001', 'CR', null, 'CLERK', 'SUPPLIES', 0);
@@ -476,6 +484,15 @@ NoResultCall DBA.IN_AddTransfer('LT-0004', 'LTM', null, 'CLERK', 'JKT-A1', '');
 NoResultCall DBA.IN_AddLine('LT-0004', 'NUT-M8', 'JKT-A2',   500.0, 0);
 NoResultCall DBA.IN_AddLine('LT-0004', 'GLOVES', 'JKT-SHOP',  12.0, 0);
 NoResultCall DBA.IN_Advance('LT-0004', 'saved');
+-- The dealer holds goods for 2 million of a limit of 5.
+NoResultCall DBA.IN_AddTransfer('LT-0005', 'LTC', null, 'CLERK', 'JKT-A1', 'CON-C001');
+NoResultCall DBA.IN_AddLine('LT-0005', 'BOLT-M8', '', 800.0, 1300.0);
+NoResultCall DBA.IN_AddLine('LT-0005', 'BEARING', '',  24.0, 40000.0);
+update DBA.INTransHdr set CustBillTo = 'C001', CustTaxTo = 'C001', PriceID = 'DEALER', TOP_ID = 'NET30',
+    TaxInvoiceNo = '010.001-' || right(dateformat(TrDate, 'yyyy'), 2) || '.00000101', TaxInvoiceDate = TrDate,
+    TaxSubmitDate = TrDate
+where TrNo = 'LT-0005';
+NoResultCall DBA.IN_Advance('LT-0005', 'approved');
 
 -- Surabaya's order RO-0001 is partly shipped, and of that a part is still on the road. IN_AddServingLine(number,
 -- line, Qty) serves a line of the transfer's order, or of the receipt's shipment.

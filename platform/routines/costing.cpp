@@ -30,7 +30,7 @@ void setStockValue(INTRANSDTL& line, const Money& value) {
 void clearCost(INTRANSDTL& line) {
     setCost(line, {});
     setStockValue(line, {});
-    line.IssuedBefore = 0;
+    line.IssuedBefore = line.HeldAfter = 0;
 }
 
 Result<Money> inBothCurrencies(const INTRANSHDR& document, const Decimal4& amount) {
@@ -124,7 +124,7 @@ private:
             parcels = std::move(stored);
         }
         if (parcels.empty()) parcels = {{inflow.abs(), inflow > 0 ? stockValue : -stockValue}};
-        if (inflow > 0) return holding_.withdraw(std::move(parcels), line.IssuedBefore);
+        if (inflow > 0) return holding_.withdraw(std::move(parcels), {line.IssuedBefore, line.HeldAfter});
         TRY(holding_.giveBack(parcels));
         return Withdrawal{};
     }
@@ -182,7 +182,8 @@ private:
 
     Status receive(INTRANSDTL& line, Parcels parcels, Withdrawal replaced) {
         TRY_VALUE(mark, holding_.receive(parcels, std::move(replaced)));
-        line.IssuedBefore = mark;
+        line.IssuedBefore = mark.issued;
+        line.HeldAfter = mark.held;
         setStockValue(line, totalOf(parcels).value);
         return holding_.hasLayers() ? writeParcels(line, parcels) : Status();
     }

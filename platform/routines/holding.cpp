@@ -88,7 +88,7 @@ Status Holding::giveBack(const Parcels& parcels) {
     return {};
 }
 
-Result<Decimal> Holding::receive(Parcels& parcels, Withdrawal replaced) {
+Result<ReceiptMark> Holding::receive(Parcels& parcels, Withdrawal replaced) {
     Decimal gone;
     for (std::size_t index = 0; index < parcels.size(); ++index) {
         Parcel& parcel = parcels[index];
@@ -106,10 +106,10 @@ Result<Decimal> Holding::receive(Parcels& parcels, Withdrawal replaced) {
     }
     if (replaced.drawn > 0) TRY(issue(replaced.drawn));
     settle();
-    return issued_ - gone;
+    return markOf(totalOf(parcels).qty, gone);
 }
 
-Result<Withdrawal> Holding::withdraw(Parcels parcels, const Decimal& mark) {
+Result<Withdrawal> Holding::withdraw(Parcels parcels, const ReceiptMark& mark) {
     const Parcel received = totalOf(parcels);
     Parcel left;
     if (layers_) {
@@ -118,8 +118,10 @@ Result<Withdrawal> Holding::withdraw(Parcels parcels, const Decimal& mark) {
             left += taken;
         }
     } else {
-        // An average keeps no trace of its receipts: whatever was issued since this one may have been part of it.
-        left.qty = least(atLeastZero(received.qty - atLeastZero(issued_ - mark)), onHand());
+        // An average keeps no trace of its receipts: the issues since this one took their share of it.
+        const Decimal stock = std::max(mark.held, received.qty);
+        const Decimal unissued = atLeastZero(stock - atLeastZero(issued_ - mark.issued));
+        left.qty = least(received.qty * unissued / stock, onHand());
         left.value = received.worth(left.qty);
     }
     held_ -= left;
@@ -158,6 +160,13 @@ Result<Parcels> Holding::drawLayers(const Decimal& quantity, const Parcels& earm
     TRY_VALUE(others, layers_->draw(quantity - totalOf(parcels).qty));
     parcels.insert(parcels.end(), others.begin(), others.end());
     return parcels;
+}
+
+/// A receipt of which a part is already gone stands as if it had joined a stock that lost the same share.
+ReceiptMark Holding::markOf(const Decimal& received, const Decimal& gone) const {
+    if (gone >= received) return {issued_ - gone, received};
+    const Decimal4 stock = onHand() * received / (received - gone);
+    return {issued_ - (stock - onHand()), stock};
 }
 
 Decimal Holding::onHand() const { return atLeastZero(held_.qty); }

@@ -15,6 +15,12 @@ struct Withdrawal {
     Parcels layers;
 };
 
+/// Where a receipt stands in an average: it is part of a stock of `held`, from which all issues beyond `issued` took.
+struct ReceiptMark {
+    Decimal4 issued;
+    Decimal4 held;
+};
+
 /// The quantity and value of an item at a location, locked to the end of the transaction and changed by the item's
 /// valuation method. No quantity means no value, and the two never differ in sign; the caller books as a variance
 /// whatever value() gains or loses beyond the cost of its line.
@@ -40,9 +46,9 @@ public:
     Status giveBack(const Parcels& parcels);
     /// Brings stock in and gives each parcel its layer. When it replaces a receipt, what was drawn of that one counts
     /// as drawn of this one. It answers the mark that withdraw() needs.
-    Result<Decimal> receive(Parcels& parcels, Withdrawal replaced = {});
+    Result<ReceiptMark> receive(Parcels& parcels, Withdrawal replaced = {});
     /// Takes back what is left of a receipt. The caller must go on with receive() or with an issue of the drawn part.
-    Result<Withdrawal> withdraw(Parcels parcels, const Decimal& mark);
+    Result<Withdrawal> withdraw(Parcels parcels, const ReceiptMark& mark);
     /// Changes the value of the stock on hand, as far as there is stock to carry it.
     Status revalue(const Money& change);
 
@@ -52,6 +58,7 @@ public:
 private:
     Holding(const INITEM& item, INHOLDING stored, Date date, int period);
     Result<Parcels> drawLayers(const Decimal& quantity, const Parcels& earmarked) const;
+    ReceiptMark markOf(const Decimal& received, const Decimal& gone) const;
     Decimal onHand() const;
     Decimal coverShortfall(Parcel& parcel);
     void giveLayer(Parcel& parcel);

@@ -154,6 +154,17 @@ TEST_P(Costing, ChangingAReceiptThatOthersDrewOnLeavesTheirCostAndBooksTheDiffer
     }
 }
 
+TEST_P(Costing, MendingAMistypedPriceMendsTheAverageOfWhatIsLeft) {
+    receive("BOLT", 90, 10);
+    const auto mistyped = receive("BOLT", 10, 1000);
+    EXPECT_EQ(issue("BOLT", 20).NetAmt, 2180);
+    EXPECT_TRUE(succeeded(Line(mistyped).change(10, 100)));
+    EXPECT_THAT(held("BOLT"), Pair(80, 80 * 19));
+    issue("BOLT", 40);
+    EXPECT_TRUE(succeeded(Header(mistyped).remove()));
+    EXPECT_THAT(held("BOLT"), Pair(30, 30 * 10));
+}
+
 TEST_P(Costing, RemovingAReceiptThatOthersDrewOnTakesTheirShareFromTheRest) {
     const auto first = receive("FIFO", 10, 10);
     receive("FIFO", 10, 20);

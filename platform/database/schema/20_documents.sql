@@ -122,6 +122,7 @@ create table DBA.INTransDtl (
     StockValue1 decimal not null default 0,
     StockValue2 decimal not null default 0,
     IssuedBefore decimal not null default 0,
+    HeldAfter decimal not null default 0,
     primary key (SiteID, Sys, LineNo),
     foreign key (SiteID, Sys) references DBA.INTransHdr on delete cascade
 );
