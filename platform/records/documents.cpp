@@ -122,7 +122,8 @@ const Table& INTRANSDTL::table() {
                               COLUMN(COGS2),
                               COLUMN(StockValue1),
                               COLUMN(StockValue2),
-                              COLUMN(IssuedBefore), COLUMN(HeldAfter)}};
+                              COLUMN(IssuedBefore),
+                              COLUMN(HeldAfter)}};
     return table;
 }
 thread_local File<INTRANSDTL> INT2{"INT2"};

@@ -160,7 +160,7 @@ struct INTRANSDTL {
     Decimal4 StockValue1;  ///< What the stock gained by it, or lost if negative; the rest is a variance.
     Decimal4 StockValue2;
     Decimal4 IssuedBefore;  ///< What the location had issued when the line brought its stock in.
-    Decimal4 HeldAfter;  ///< The stock of which it then became a part.
+    Decimal4 HeldAfter;     ///< The stock of which it then became a part.
 
     bool operator==(const INTRANSDTL&) const = default;
     bool isLocked() const { return TrailerType == 9; }

@@ -19,8 +19,8 @@ bool isAutomatic(const INTRANSHDR& document) { return !document.isTransfer() && 
 /// Takes back what a writer did to the fields that are the database's.
 void keepLedgerFields(const INTRANSHDR& document, Line& wanted, const Line& stored) {
     keep(wanted, stored, &Line::SiteID, &Line::Sys, &Line::LineNo, &Line::TransCode, &Line::PeriodID, &Line::COGSUnit,
-         &Line::COGSUnit2, &Line::COGS1, &Line::COGS2, &Line::StockValue1, &Line::StockValue2, &Line::IssuedBefore, &Line::HeldAfter,
-         &Line::FA_No);
+         &Line::COGSUnit2, &Line::COGS1, &Line::COGS2, &Line::StockValue1, &Line::StockValue2, &Line::IssuedBefore,
+         &Line::HeldAfter, &Line::FA_No);
     if (isAutomatic(document))
         keep(wanted, stored, &Line::UnitPrice, &Line::GrossAmt, &Line::Taxable, &Line::TransferAmt);
 }
