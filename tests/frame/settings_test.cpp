@@ -57,6 +57,25 @@ TEST_P(Settings, BrowsesAndFormsChooseTheStoreDifferently) {
     }
 }
 
+TEST_P(Settings, ABrowseHandsOnWhatItFindsOrEachStoresDefault) {
+    const auto loaded = [] {
+        loadBrowseSettings();
+        return std::tuple(GLO.USEFORMSET.load(), GLO.PICTUREPRICE.load(), GLO.LOCATIONID_IS_PROJECTID.load());
+    };
+    GLO.USEFORMSET = 1;
+    EXPECT_THAT(loaded(), FieldsAre(0, 2, 0)) << "without IN.INI";
+
+    company.configure("ZRV_UserLimited", "1");
+    GLO.USEFORMSET = 1;
+    EXPECT_THAT(loaded(), FieldsAre(1, 2, 0)) << "a login without a value of its own keeps the current one";
+
+    company.configure("Glo:PicturePrice", "4");
+    company.configure("IN_LocationID_Is_ProjectID", "1");
+    company.run("insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) values ('CLERK', 'Glo:UseFormSet', '0');");
+    EXPECT_THAT(loaded(), FieldsAre(0, 4, 1));
+    GLO.USEFORMSET = GLO.PICTUREPRICE = GLO.LOCATIONID_IS_PROJECTID = 0;
+}
+
 TEST_P(Settings, AFailedReadIsNoAnswer) {
     const std::pair<const char*, std::function<void()>> reads[] = {
         {"ZKConfig", [] { configNumber("Some_Check"); }},
