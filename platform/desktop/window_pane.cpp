@@ -21,6 +21,7 @@ Key controlKey(const KeyStroke& stroke) {
         case Qt::Key_Backtab:
         case Qt::Key_PageUp: return Key::PreviousTab;
         case Qt::Key_Apostrophe: return Key::History;
+        case Qt::Key_H: return Key::CtrlH;
         case Qt::Key_F8: return Key::CtrlF8;
         case Qt::Key_Return:
         case Qt::Key_Enter: return Key::Enter;

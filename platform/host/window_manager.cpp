@@ -109,7 +109,7 @@ void WINDOWMANAGER::TakeEvent() {
     if (event_.kind == EventKind::Accepted) TakeAccepted();
     if (event_.kind == EventKind::CloseWindow) TakeCloseEvent();
     if (event_.kind == EventKind::Refresh) Reset(true);
-    if (event_.kind == EventKind::AlertKey && event_.key == Key::History) recallHistory();
+    if (event_.kind == EventKind::AlertKey && event_.key == historyKey()) recallHistory();
 }
 
 void WINDOWMANAGER::TakeAccepted() {

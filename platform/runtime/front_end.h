@@ -28,6 +28,7 @@ enum class Key {
     NextTab,      ///< Ctrl+Tab, Ctrl+PageDown, or Right on the tabs.
     PreviousTab,  ///< Ctrl+Shift+Tab, Ctrl+PageUp, or Left on the tabs.
     History,      ///< Ctrl+': the value of the record last saved in this form.
+    CtrlH,        ///< The same in the few forms that recall with Ctrl+H instead.
     CtrlF8,
 };
 

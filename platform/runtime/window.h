@@ -78,6 +78,10 @@ public:
     void postAccept(std::string_view control) { post(EventKind::Accepted, control); }
     void postClose() { post({EventKind::CloseWindow}); }
 
+    /// The key that recalls a field from the record last saved in the form; what is being typed gives way to it.
+    void setHistoryKey(Key key) { historyKey_ = key; }
+    Key historyKey() const { return historyKey_; }
+
     /// The key, on that control, is a press of the button: nothing happens while the button is hidden or disabled.
     void bindKey(std::string_view control, Key key, std::string_view button);
 
@@ -135,6 +139,7 @@ private:
     std::optional<Input> rest_;
     Control* focus_ = nullptr;
     Control* requested_ = nullptr;
+    Key historyKey_ = Key::History;
     int waits_ = 0;
 };
 

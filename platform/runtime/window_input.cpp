@@ -24,7 +24,7 @@ bool hasAltLetter(const std::string& caption, int letter) {
 void Window::receive(Input input) {
     const bool editing =
         reachable(focus_) && (focus_->kind() == ControlKind::Entry || focus_->kind() == ControlKind::TextBox);
-    if (!input.typed || !editing || cancels(input) || input.key == Key::History) return act(input);
+    if (!input.typed || !editing || cancels(input) || input.key == historyKey_) return act(input);
     const std::string text = *input.typed;
     rest_ = std::move(input);
     acceptTyped(text);

@@ -107,6 +107,7 @@ void FTZK_INTAXINVOICESET() {
     types.SetFilter("ZKT:TransCode = 20");
     types.AddUpdateField(ZKT.TrType, ZKINTS.TrType);
     window.addHistory("?TRTYPEDESC_", ZKINTS.TrType);
+    window.setHistoryKey(Key::CtrlH);
 
     window.on(Stage::PrimeFields, [] {
         ZKINTS.EntityID = ZKT4.EntityID;

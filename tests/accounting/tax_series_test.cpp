@@ -82,6 +82,19 @@ TEST_P(TaxSeries, ATypeBelongsToOneBranchOfAnEntity) {
     EXPECT_EQ(change("One").press("?CHANGE").press("?OK").message(), "");
 }
 
+TEST_P(TaxSeries, EachFormRecallsTheLastSavedRecordByItsOwnKey) {
+    change("Two").type("?ZKT4:PREFIXSTR", "FP-");
+    addType("Inter-site transfer").press("?OK").key(Key::Esc);
+    change("Other").click("?ZKT4:PREFIXSTR").key(Key::CtrlH);
+    EXPECT_EQ(clerk.key(Key::History).text("?ZKT4:PREFIXSTR"), "FP-");
+
+    clerk.press("?INSERT").key(Key::History);
+    EXPECT_EQ(clerk.text("?TRTYPEDESC_"), "");
+    EXPECT_EQ(clerk.key(Key::CtrlH).text("?TRTYPEDESC_"), "Inter-site transfer");
+    clerk.press("?OK");
+    EXPECT_THAT(clerk.column("TrType"), ElementsAre("IT"));
+}
+
 TEST_P(TaxSeries, ATypeIsRefusedWhenItCannotBeChecked) {
     change("Two");
     const FailingStatements failing("BranchCode<>");

@@ -40,10 +40,16 @@ protected:
 
         user.keys("{Enter}").tabTo("?ZKT4:COMPANYNAME").keys("Café");
         EXPECT_THAT(user.screenshot("series-form-" + language).layoutFaults(), IsEmpty());
-        user.keys("{Ctrl+Tab}{Ins}L{Enter}");
+        user.keys("{Ctrl+Tab}{Ins}");
+        EXPECT_THAT(user.screenshot("series-type-" + language).layoutFaults(), IsEmpty());
+        user.keys("L{Enter}");
         EXPECT_THAT(user.column(0), ElementsAre("LT"));
+        EXPECT_THAT(user.screenshot("series-types-" + language).layoutFaults(), IsEmpty());
         user.keys("{Enter}Inter-site t{Enter}");
         EXPECT_EQ(storedTypes(), "IT");
+        user.keys("{Ins}{Ctrl+H}{Enter}");
+        EXPECT_THAT(user.message(), testing::StartsWith("This transaction type has been used"));
+        user.keys("{Enter}{Esc}");
         user.keys("{Del}{Enter}");
         EXPECT_EQ(storedTypes(), "IT") << "No is the default";
         user.keys("{Del}{Alt+Y}");
