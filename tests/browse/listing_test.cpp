@@ -149,6 +149,29 @@ TEST_P(Listing, MissingRightsHideAndDisable) {
     EXPECT_EQ(openBrowseCount(), 0);
 }
 
+TEST_P(Listing, CtrlF8EditsThisWindowsRightsForASupervisorAndTheyHoldOnReturn) {
+    const struct {
+        BrowsedKind kind;
+        int restrictSlot;
+    } cases[] = {{debit, 18}, {receipt, 19}};
+    for (const auto& [kind, restrictSlot] : cases) {
+        SCOPED_TRACE(kind.type);
+        reopen(kind);
+        EXPECT_EQ(clerk.key(Key::CtrlF8).message(), "Only a supervisor may change access rights.");
+        EXPECT_EQ(clerk.depth(), 1);
+
+        Clerk supervisor(company, "SUPER");
+        supervisor.open(kind.browse).key(Key::CtrlF8);
+        ASSERT_EQ(supervisor.depth(), 2);
+        EXPECT_EQ(supervisor.text("?WINDOW"), kind.accessName);
+        EXPECT_EQ(supervisor["?ACTION:" + std::to_string(restrictSlot)].caption(), "RestrictChangeNo");
+        EXPECT_EQ(supervisor.window().find("?ACTION:5"), nullptr);
+        supervisor.press("?ACTION:1").press("?OK");
+        EXPECT_FALSE(supervisor.canUse("?INSERT"));
+        EXPECT_EQ(readRights(AppNameDesc, "SUPER", kind.accessName)->mask & maskOf({0, 1}), maskOf({0}));
+    }
+}
+
 TEST_P(Listing, ChangeNoIsForSupervisorsAndForItsGroupUnlessRestricted) {
     const struct {
         const char *login, *group;
