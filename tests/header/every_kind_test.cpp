@@ -1,4 +1,6 @@
 // What the header forms of all five kinds do alike, and where they differ.
+#include <map>
+
 #include "tests/header/header_test.h"
 
 namespace stock {
@@ -46,6 +48,8 @@ TEST_P(EveryHeader, ACancelledOrForbiddenInsertLeavesNothing) {
         const INTRANSHDR document = shown();
         cancel();
         EXPECT_EQ(stored(document).Sys, 0);
+        EXPECT_EQ(count("INTransDtl where SiteID='" + document.SiteID + "' and Sys=" + std::to_string(document.Sys)),
+                  0);
 
         const int documents = count("INTransHdr");
         grantAllBut(kind.login, kind.accessName, {0});
@@ -334,6 +338,25 @@ TEST_P(EveryHeader, RightsAndSettingsShapeTheWindow) {
         EXPECT_EQ(clerk.headers().back(), kind.isAdjustment() ? "Unit" : "Inv Qty");
         EXPECT_EQ(clerk.cell("Qty"), "2.0000");
         EXPECT_EQ(clerk.click("?LIST").key(Key::Insert).key(Key::Enter).key(Key::Delete).depth(), 1);
+        cancel();
+    }
+}
+
+TEST_P(EveryHeader, CtrlF8OpensTheRightsOfTheFormAndOfItsLines) {
+    const std::map<std::string, std::string> lineAccess{{"DB", "fINDBAdjustDtl"},
+                                                        {"CR", "fINCRAdjustDtl"},
+                                                        {"LT", "fLocTransferDtl"},
+                                                        {"IT", "fROTransferDtl"},
+                                                        {"IR", "fROReceiptDtl"}};
+    company.run("update DBA.ZKLogin set UserLevel=3 where LoginID='APPROVER1';");
+    FOR_EVERY_KIND(kind) {
+        const INTRANSHDR document = put(kind);
+        loginAs("APPROVER1");
+        EXPECT_EQ(open(kind, document).key(Key::CtrlF8).text("?WINDOW"), kind.accessName);
+        clerk.key(Key::Esc).click("?LIST").key(Key::Enter).key(Key::CtrlF8);
+        EXPECT_EQ(clerk.text("?WINDOW"), lineAccess.at(kind.type));
+        EXPECT_EQ(clerk.key(Key::Esc).depth(), 2);
+        clerk.press("?CANCEL");
         cancel();
     }
 }
