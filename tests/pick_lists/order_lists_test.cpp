@@ -109,6 +109,9 @@ TEST_P(OrderLists, ShareOneSetOfRights) {
         EXPECT_NE(clerk.key(Key::Esc).open(list, Request::Select).message(), "");
         EXPECT_EQ(clerk.response(), Response::Cancelled);
     }
+    Clerk supervisor(company, "SUPER");
+    EXPECT_EQ(supervisor.open(SELECT_ROT).key(Key::CtrlF8).text("?WINDOW"), "SelectPONoP");
+    EXPECT_EQ(supervisor["?ACTION:1"].caption(), "NetAmt");
 }
 
 TEST_P(OrderLists, ACreditAdjustmentIsOfferedTheApprovedDebitsOfItsDay) {
