@@ -14,7 +14,8 @@ Enter, approve and post stock adjustments and transfers.
   --login NAME       Who works in a database file; SUPER by default. The sample
                      company also has CLERK, SBYCLERK, APPROVER1 and APPROVER2.
                      On PostgreSQL the login is the role that the server
-                     authenticated; give its password in ~/.pgpass.
+                     authenticated; give its password in ~/.pgpass. --create
+                     lets the roles named after the company's logins work in it.
   --language en|id   English (the default) or Indonesian.
   --reports FOLDER   The company's own report files, which go before those of the
                      same name that come with the program.

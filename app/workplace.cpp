@@ -58,7 +58,7 @@ Status createDatabase(const Options& options) {
     if (!data.open(QIODevice::ReadOnly))
         return Error{options.create + " cannot be read: " + data.errorString().toStdString()};
     TRY_VALUE(location, locationOf(options));
-    return createCompany(location, data.readAll().toStdString());
+    return createCompany(location, data.readAll().toStdString(), options.create);
 }
 
 std::string_view sampleCompany() {

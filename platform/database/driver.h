@@ -71,6 +71,8 @@ Status createOnServer(const std::string& address, const DatabaseFiller& fill);
 /// What each engine needs before the schema, in its own words.
 extern const char* const sqliteGroundwork;
 extern const char* const postgresGroundwork;
+/// On a server, what the company's rows need after them: the roles that work as its logins may use its tables.
+extern const char* const postgresLoginGrants;
 
 // The errors that read the same on both engines.
 inline Error divisionByZero() { return {"Division by zero."}; }

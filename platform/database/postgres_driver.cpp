@@ -22,6 +22,21 @@ create function leading_integer(text) returns integer language sql immutable str
     $$select coalesce(substring($1 from '^\s*[-+]?\d+')::integer, 0)$$;
 )";
 
+// A role works as the login of its name. Roles made later are granted by the server's administrator in the same way.
+const char* const postgresLoginGrants = R"(
+do $$
+declare
+    worker text;
+begin
+    for worker in select r.rolname from pg_roles r join ZKLogin l on lower(r.rolname) = lower(l.LoginID)
+                  where r.rolname <> current_user loop
+        execute format('grant select, insert, update, delete on all tables in schema %I to %I', current_schema(), worker);
+        execute format('grant usage, select, update on all sequences in schema %I to %I', current_schema(), worker);
+    end loop;
+end
+$$;
+)";
+
 namespace {
 
 using Handle = std::unique_ptr<PGconn, decltype([](PGconn* handle) { PQfinish(handle); })>;

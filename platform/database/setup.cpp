@@ -42,7 +42,7 @@ Result<std::unique_ptr<Database>> Database::open(std::string_view location) {
     return database;
 }
 
-Status createCompany(std::string_view location, std::string_view script) {
+Status createCompany(std::string_view location, std::string_view script, std::string_view scriptName) {
     TRY_VALUE(onServer, isServer(location));
     return (onServer ? createOnServer : createFile)(std::string(location), [&](std::unique_ptr<Driver> owned) {
         Driver& driver = *owned;
@@ -50,7 +50,9 @@ Status createCompany(std::string_view location, std::string_view script) {
             std::make_unique<Database>(std::make_unique<Database::Connection>(std::move(owned))));
         return db().transaction([&]() -> Status {
             TRY(createSchema(driver));
-            return runScript(script);
+            if (const Status filled = runScript(script); !filled)
+                return scriptName.empty() ? filled : Error{std::string(scriptName) + ": " + filled.error().message};
+            return driver.target() == dialect::Target::SQLite ? Status() : driver.command(postgresLoginGrants);
         });
     });
 }

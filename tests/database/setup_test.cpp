@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/database/driver.h"
 #include "platform/database/schema.h"
 #include "tests/support/company.h"
 
@@ -34,6 +36,24 @@ TEST_P(Creation, ABrokenScriptLeavesNothingAndAnExistingDatabaseIsKept) {
     const auto database = Database::open(place.location());
     ASSERT_TRUE(succeeded(database));
     EXPECT_EQ(*(*database)->scalar<std::string>(sql("select ConfigValue from DBA.ZKConfig")), "x;y");
+}
+
+TEST_P(Creation, OnAServerTheRolesOfTheLoginsMayWorkAndNoOthers) {
+    if (GetParam() == Engine::SQLite) GTEST_SKIP() << "A file has no roles.";
+    const auto server = connectToServer(std::getenv("STOCK_TEST_POSTGRES"));
+    ASSERT_TRUE(succeeded(server));
+    for (const char* role : {"setup_clerk", "setup_stranger"})
+        ASSERT_TRUE(succeeded((*server)->command("do $$ begin create role " + std::string(role) +
+                                                 " login; exception when duplicate_object then null; end $$;")));
+    ASSERT_TRUE(
+        succeeded(createCompany(place.location(), "insert into DBA.ZKLogin (LoginID) values ('SETUP_CLERK');")));
+
+    const auto as = [&](const char* role) { return Database::open(place.location() + "&user=" + role); };
+    const auto clerk = as("setup_clerk");
+    ASSERT_TRUE(succeeded(clerk));
+    EXPECT_EQ((*clerk)->authenticatedLogin(), "setup_clerk");
+    EXPECT_TRUE(succeeded((*clerk)->execute(sql("insert into DBA.ZKSite (SiteID) values ('A')"))));
+    EXPECT_THAT(errorOf(as("setup_stranger")), HasSubstr("permission denied"));
 }
 
 class Opening : public DatabaseTest {};

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <map>
 
+#include "platform/database/database.h"
+#include "tests/support/company.h"
+
 namespace stock {
 namespace {
 
@@ -57,6 +60,12 @@ TEST_F(CommandLine, BadInputGetsOneLineAndChangesNothing) {
     write("broken.sql", "insert into DBA.ZKSite (SiteID) values ('A');\ninsert into DBA.Nowhere values (1);");
     write("small.sql", "insert into DBA.ZKSite (SiteID) values ('A');");
     ASSERT_EQ(run("--database small.db --create small.sql").status, 0);
+    ASSERT_TRUE(QFile::copy(home.filePath("small.db"), home.filePath("newer.db")));
+    {
+        const auto newer = Database::open(home.filePath("newer.db").toStdString());
+        ASSERT_TRUE(succeeded(newer));
+        ASSERT_TRUE(succeeded((*newer)->execute(sql("update DBA.SchemaVersion set Version=Version+1"))));
+    }
     const auto before = fingerprints();
 
     const std::pair<const char*, const char*> cases[] = {
@@ -71,7 +80,8 @@ TEST_F(CommandLine, BadInputGetsOneLineAndChangesNothing) {
         {"--login NOBODY", "Unknown login: NOBODY"},
         {"--database small.db --create small.sql", "exists"},
         {"--database new.db --create missing.sql", "missing.sql cannot be read"},
-        {"--database new.db --create broken.sql", "Nowhere"},
+        {"--database new.db --create broken.sql", "broken.sql: Line 2: "},
+        {"--database newer.db", "a newer schema"},
     };
     for (const auto& [arguments, complaint] : cases) {
         SCOPED_TRACE(arguments);
