@@ -1,6 +1,9 @@
 #include "platform/database/setup.h"
 
+#include <algorithm>
+
 #include "platform/database/connection.h"
+#include "platform/database/storable.h"
 
 namespace stock {
 namespace {
@@ -22,6 +25,14 @@ Status checkVersion(Database& database) {
     return Error{std::string("The database has ") + (*version > schemaVersion ? "a newer" : "an older") +
                  " schema (version " + std::to_string(*version) + ") than this program (version " +
                  std::to_string(schemaVersion) + ")."};
+}
+
+/// A script goes into the database as it stands: a byte that is no character refuses it, rather than be replaced.
+Status needsWellFormed(std::string_view script) {
+    const std::string kept = wellFormed(script);
+    const auto at = std::ranges::mismatch(script, kept).in1;
+    if (at == script.end()) return {};
+    return Error{"Line " + std::to_string(std::count(script.begin(), at, '\n') + 1) + ": The text is not UTF-8."};
 }
 
 Status createSchema(Driver& driver) {
@@ -58,6 +69,7 @@ Status createCompany(std::string_view location, std::string_view script, std::st
 }
 
 Status runScript(std::string_view script) {
+    TRY(needsWellFormed(script));
     TRY_VALUE(statements, dialect::statementsOf(script));
     return db().transaction([&]() -> Status {
         for (const dialect::ScriptStatement& statement : statements)

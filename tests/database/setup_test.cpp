@@ -77,6 +77,7 @@ TEST_P(Opening, AScriptThatCannotBeReadNamesTheLineAndRunsNothing) {
         {"select 1);", "Line 2: \")\" is out of place."},
         {"select if 1=1 then 2;", "Line 2: \"endif\" is missing."},
         {"select 1 # 2;", "Line 2: The character \"#\" is out of place."},
+        {"select 1;\nselect 'Caf\xE9';", "Line 3: The text is not UTF-8."},
         {"select " + std::string(1000, '('), "Line 2: The statement is nested too deeply."},
         {"select 0.00001;", "Line 2: The number 0.00001 has more than four places."},
         {"select ?;", "Line 2: The statement does not have one argument for each \"?\"."},
