@@ -12,6 +12,7 @@
 #include "platform/desktop/control_view.h"
 #include "platform/desktop/icons.h"
 #include "platform/desktop/look.h"
+#include "platform/host/settings_file.h"
 #include "platform/runtime/language.h"
 
 namespace stock::desktop {
@@ -29,7 +30,12 @@ constexpr int longestCode = 20;
 constexpr int sortMarkWidth = 8;
 constexpr int iconRole = Qt::UserRole;
 
-QSettings keptFormats() { return {QSettings::IniFormat, QSettings::UserScope, "stock-movements", "lists"}; }
+/// Lists keep their formats in one section of the module's settings file, each under its own name.
+QSettings keptFormats(const std::string& file) {
+    return {QString::fromStdString(settingsFilePath(file).string()), QSettings::IniFormat};
+}
+
+QString formatKey(const QString& name) { return "ListFormats/" + name; }
 
 int rowPitch() { return lineHeight() - 2; }
 
@@ -182,11 +188,11 @@ void Grid::keepFormat() const {
         const int index = horizontalHeader()->logicalIndex(place);
         format << QString("%1:%2").arg(index).arg(columns_[index].sizedByUser ? columnWidth(index) : 0);
     }
-    keptFormats().setValue(formatName_, format);
+    keptFormats(formatFile_).setValue(formatKey(formatName_), format);
 }
 
 void Grid::recallFormat() {
-    const QStringList format = keptFormats().value(formatName_).toStringList();
+    const QStringList format = keptFormats(formatFile_).value(formatKey(formatName_)).toStringList();
     if (format.size() != columnCount()) return;
     for (int place = 0; place < columnCount(); ++place) {
         const int index = format[place].section(':', 0, 0).toInt();
@@ -208,6 +214,7 @@ void Grid::read(const Control& list, bool focused) {
         for (int column = 0; column < columnCount(); ++column) readColumn(list, column);
         if (formatName_.isEmpty() && !list.traits().formatName.empty()) {
             formatName_ = toQt(list.traits().formatName);
+            formatFile_ = list.traits().formatFile;
             recallFormat();
         }
     }

@@ -65,6 +65,7 @@ private:
     std::vector<Column> columns_;
     /// Empty while the format is not kept.
     QString formatName_;
+    std::string formatFile_;
     int wheelRest_ = 0;
     bool fitting_ = false;
 };

@@ -9,7 +9,10 @@ namespace {
 
 WindowDefinition definitionOf(const PickList& list) {
     Element rows = browseList(list.columns);
-    if (list.keepsFormat) rows.traits.formatName = list.name;
+    if (!list.formatFile.empty()) {
+        rows.traits.formatName = list.name;
+        rows.traits.formatFile = list.formatFile;
+    }
     return {list.title, Column{
                             searchBar(list.locatorPicture),
                             Row{rows, list.details},

@@ -44,8 +44,9 @@ struct PickList {
     /// The focus starts in the locator, not in the list.
     bool startsInLocator = false;
 
-    /// The order and widths that the user gives the columns outlast the window.
-    bool keepsFormat = false;
+    /// The settings file in which the order and widths that the user gives the columns outlast the window. Without
+    /// one they do not.
+    std::string formatFile;
     Picture locatorPicture = "@s25";
     /// Beside the list: displays of the highlighted row.
     Element details;

@@ -11,17 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path located(std::string_view file) {
-    std::string name(file);
-    std::replace(name.begin(), name.end(), '\\', '/');
-    const fs::path path = fs::path(".") / name;
-    std::error_code error;
-    if (fs::exists(path, error)) return path;
-    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error))
-        if (sameText(entry->path().filename().native(), path.filename().native())) return entry->path();
-    return path;
-}
-
 std::string withoutByteOrderMark(const std::string& line) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     return line.substr(line.starts_with(mark) ? mark.size() : 0);
@@ -36,8 +25,19 @@ std::string unquoted(const std::string& value) {
 
 thread_local INICLASS INIMGR2;
 
+fs::path settingsFilePath(std::string_view file) {
+    std::string name(file);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    const fs::path path = fs::path(".") / name;
+    std::error_code error;
+    if (fs::exists(path, error)) return path;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error))
+        if (sameText(entry->path().filename().native(), path.filename().native())) return entry->path();
+    return path;
+}
+
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file) {
-    std::ifstream lines(located(file));
+    std::ifstream lines(settingsFilePath(file));
     bool inSection = false;
     for (std::string line; std::getline(lines, line);) {
         line = trimmed(withoutByteOrderMark(line));

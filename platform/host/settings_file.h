@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace stock {
 /// The file's own name, the section and the key are found without regard to case, and "\" separates folders as "/"
 /// does: ".\IN.INI" is also `in.ini` in the working folder.
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file);
+/// Where a settings file of that name is found, or would be made.
+std::filesystem::path settingsFilePath(std::string_view file);
 
 /// A settings file by name.
 class INICLASS {

@@ -99,6 +99,8 @@ struct ControlTraits {
     std::vector<ListColumn> columns;
     /// The name under which the order and widths that the user gives a list's columns outlast the window; if any.
     std::string formatName;
+    /// The settings file that keeps them.
+    std::string formatFile;
 };
 
 /// A node of a definition. The empty Element stands for nothing.

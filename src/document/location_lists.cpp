@@ -10,6 +10,7 @@
 #include "platform/records/stock.h"
 #include "platform/records/stock_views.h"
 #include "src/document/preserved.h"
+#include "src/frame/module.h"
 
 namespace stock {
 namespace {
@@ -50,7 +51,7 @@ PickList briefLocations(std::string name, const Sql& filter) {
     PickList list = locations(std::move(name), "Location", filter);
     list.columns.push_back(column("Warehouse ID", INL.WarehouseID, "@s10"));
     list.sorts = {{"ID", INL.LocationID}, {"Warehouse", INL.WarehouseID}};
-    list.keepsFormat = true;
+    list.formatFile = moduleSettingsFile().fileName();
     addSortable(list, description());
     return list;
 }

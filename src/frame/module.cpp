@@ -31,6 +31,7 @@ struct Module {
         fuzzyMatcher.KILL();
         translator.KILL();
         ownSettings.KILL();
+        settings = nullptr;
         SETERRORS(nullptr);
     }
 
@@ -67,6 +68,11 @@ void MRVSKTRANSLATOR() { loaded.translator.ADDTRANSLATION(TranslationTable); }
 
 TRANSLATORCLASS& moduleTranslator() { return loaded.translator; }
 
-const INICLASS& moduleSettingsFile() { return *loaded.settings; }
+const INICLASS& moduleSettingsFile() {
+    // Unloading the library clears the reference.
+    static const INICLASS none;
+    const INICLASS* current = loaded.settings;
+    return current ? *current : none;
+}
 
 }  // namespace stock

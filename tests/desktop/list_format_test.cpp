@@ -13,12 +13,13 @@ namespace {
 TEST(ListFormat, OutlastsTheWindowOnlyWhenTheListHasAName) {
     const Typist typist;
     const QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    const QString settingsFile = folder.filePath("module.INI");
 
     std::string first, second;
     for (const char* formatName : {"Kept", ""}) {
         Element definition = list("?LIST", {column("First", first, "@s10"), column("Second", second, "@s10")});
         definition.traits.formatName = formatName;
+        definition.traits.formatFile = settingsFile.toStdString();
         const Control control(definition, nullptr);
         {
             Grid arranged(nullptr);
@@ -31,6 +32,7 @@ TEST(ListFormat, OutlastsTheWindowOnlyWhenTheListHasAName) {
         EXPECT_EQ(reopened.horizontalHeader()->visualIndex(1) == 0, *formatName != 0);
         EXPECT_EQ(reopened.columnWidth(1) == 333, *formatName != 0);
     }
+    EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).allKeys(), QStringList{"ListFormats/Kept"});
 }
 
 }  // namespace

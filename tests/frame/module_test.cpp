@@ -8,6 +8,7 @@
 #include "platform/host/fuzzy_matcher.h"
 #include "platform/host/globals.h"
 #include "platform/rights/rights.h"
+#include "src/document/location_lists.h"
 #include "src/frame/outside_procedures.h"
 #include "src/frame/translation_table.h"
 #include "tests/support/language.h"
@@ -32,6 +33,7 @@ TEST(Module, StartsAndStopsOnce) {
     MORVESTAKE::INIT(&tooLate, nullptr);
     EXPECT_EQ(&currentErrorHandler(), ownErrors);
     EXPECT_EQ(moduleSettingsFile().fileName(), "host.ini");
+    EXPECT_EQ(briefLocations("SelectLocation", {}).formatFile, "host.ini");
     const auto started = [](const char* name) { return FieldsAre(name, nullptr, &hostSettings); };
     EXPECT_THAT(runningModules(),
                 ElementsAre(started("GORBENFILT"), started("TEVLA"), started("HAZPU"), started("RUDMO")));

@@ -86,6 +86,20 @@ TEST_P(LocationLists, EachOffersItsOwnLocations) {
     }
 }
 
+TEST_P(LocationLists, KeepTheirColumnsInTheModulesSettingsFile) {
+    const std::pair<void (*)(), const char*> cases[] = {
+        {SELECTLOCATION_DBADJ, ""},
+        {SELECTLOCATION_DBADJ_NC, "morvestake.INI"},
+        {SELECTLOCATION_ITEMBALCRADJ, ""},
+        {SELECTLOCATION_SERVICESCRADJ, "morvestake.INI"},
+        {SELECTLOCATION_TRO, "morvestake.INI"},
+    };
+    for (const auto& [list, settingsFile] : cases) {
+        EXPECT_EQ(user.open(list)["?LIST"].traits().formatFile, settingsFile);
+        user.key(Key::Esc);
+    }
+}
+
 TEST_P(LocationLists, FollowTheUsersPreferences) {
     prefer("SO_Lookup_Tervaxo", "1");
     prefer("IN:RangeLoc1", "D");

@@ -14,7 +14,7 @@ void CHOOSESELECTLOCATION_DBADJ() {
 
 void SELECTLOCATION_DBADJ() {
     PickList list = briefLocations("SelectLocation_DBAdj", ofLineSiteAndEntity() && inWarehouseRange());
-    list.keepsFormat = false;
+    list.formatFile.clear();
     addNetStock(list, TransCode::Debit);
     addSortable(list, column("Unit", VSOA.QtyUnit, "@s10"));
     pick(list);
