@@ -6,7 +6,5 @@ namespace stock {
 
 /// The texts of the host's menu and boxes, of the rights editor and of the sibling modules.
 extern const TRANSLATORGROUP indonesianHostTexts;
-/// The titles, prompts and headers of the module's windows that its own table leaves out.
-extern const TRANSLATORGROUP indonesianWindowTexts;
 
 }  // namespace stock

@@ -34,7 +34,6 @@ void setHostLanguage(Language language) {
     if (language == Language::English) return hostTranslator.KILL();
     hostTranslator.INIT();
     hostTranslator.ADDTRANSLATION(indonesianHostTexts);
-    hostTranslator.ADDTRANSLATION(indonesianWindowTexts);
 }
 
 }  // namespace stock

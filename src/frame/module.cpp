@@ -64,7 +64,11 @@ void MORVESTAKE::KILL() {
     RUDMO::KILL();
 }
 
-void MRVSKTRANSLATOR() { loaded.translator.ADDTRANSLATION(TranslationTable); }
+void MRVSKTRANSLATOR() {
+    loaded.translator.ADDTRANSLATION(TranslationTable);
+    // The rest of the module's texts come with the table, so that its windows never open half translated.
+    loaded.translator.ADDTRANSLATION(indonesianWindowTexts);
+}
 
 TRANSLATORCLASS& moduleTranslator() { return loaded.translator; }
 

@@ -48,9 +48,14 @@ TEST(Module, StartsAndStopsOnce) {
 
 TEST(Translation, BeginsWhenTheHostAsks) {
     EXPECT_EQ(translated("Sort By:"), "Sort By:");
+    setHostLanguage(Language::Indonesian);
+    EXPECT_EQ(translated("&Yes"), "&Ya");
+    EXPECT_EQ(translated("Update Adjustment"), "Update Adjustment") << "a window of the module, not of the host";
+    setHostLanguage(Language::English);
     {
         const InIndonesian indonesian;
         EXPECT_EQ(translated("Sort By:"), "Urutkan:");
+        EXPECT_EQ(translated("Update Adjustment"), "Ubah Penyesuaian");
         EXPECT_EQ(translated(" Approval Characteristics"), " Sifat Pengesahan");
         EXPECT_EQ(translated("sort by:"), "sort by:");
         EXPECT_EQ(translated("&Yes"), "&Ya");

@@ -1,4 +1,4 @@
-#include "platform/host/host_texts.h"
+#include "src/frame/translation_table.h"
 
 namespace stock {
 namespace {
