@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/host/activity.h"
@@ -68,6 +69,15 @@ TEST(Translation, HasEveryTextOnce) {
     std::set<std::string_view> texts;
     for (const TextPair& pair : TranslationTable) EXPECT_TRUE(texts.insert(pair.english).second) << pair.english;
     EXPECT_EQ(texts.size(), 428U);
+}
+
+TEST(Translation, LeavesItsBlanksToTheTranslator) {
+    EXPECT_EQ(std::ranges::count(TranslationTable, "", &TextPair::translation), 55);
+    const std::set<std::string_view> blanks{"&File", "&Post", "&Void", "OK", "@n-25.4", "s50", "to"};
+    for (const TextPair& pair : TranslationTable)
+        if (blanks.contains(pair.english)) {
+            EXPECT_EQ(pair.translation, "") << pair.english;
+        }
 }
 
 TEST(Host, KnowsWhoIsInWhichBrowse) {
