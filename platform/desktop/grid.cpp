@@ -30,7 +30,7 @@ constexpr int longestCode = 20;
 constexpr int sortMarkWidth = 8;
 constexpr int iconRole = Qt::UserRole;
 
-/// Lists keep their formats in one section of the module's settings file, each under its own name.
+/// Lists keep their formats in one section of the settings file that they are given, each under its own name.
 QSettings keptFormats(const std::string& file) {
     return {QString::fromStdString(settingsFilePath(file).string()), QSettings::IniFormat};
 }
