@@ -128,6 +128,22 @@ TEST_P(EveryHeader, ATypedNumberMustBeUniqueAlsoAtOk) {
     EXPECT_EQ(count("INTransHdr where TrNo='THREE'"), 1);
 }
 
+TEST_P(EveryHeader, ANumberKeptFromAFailedSaveIsDrawnAgainOnceAnotherDocumentHasIt) {
+    insert(debit);
+    complete(debit).type("?INT4:TRMANUALREF", "first");
+    std::string drawn;
+    {
+        const FailingStatements failing("\"TrManualRef\"=?");
+        EXPECT_NE(clerk.press("?OK").message(), "");
+        drawn = clerk.text("?INT4:TRNO");
+    }
+    putDocument({.type = "CR", .number = drawn});
+    const INTRANSHDR document = shown();
+    save();
+    EXPECT_TRUE(stored(document).hasFinalNumber());
+    EXPECT_NE(stored(document).TrNo, drawn);
+}
+
 TEST_P(EveryHeader, TheDateLiesInThePeriodAndBringsItsRate) {
     splitRatePeriod(true);
     FOR_EVERY_KIND(kind) {

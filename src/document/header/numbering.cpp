@@ -8,9 +8,13 @@ namespace {
 
 constexpr const char* numberControl = "?INT4:TRNO";
 
+/// By another document, of any site or kind.
+bool isTaken(const std::string& number) {
+    return orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where TrNo=? and not(?)", number, ofDocument())));
+}
+
 Refusal needsUniqueNumber() {
-    const Sql taken = sql("select 1 from DBA.INTransHdr where TrNo=? and not(?)", INT4.TrNo, ofDocument());
-    if (INT4.TrNo.empty() || !orRefuse(db().exists(taken))) return none;
+    if (INT4.TrNo.empty() || !isTaken(INT4.TrNo)) return none;
     INT4.TrNo.clear();
     return {stop("Transaction No already exists"), numberControl};
 }
@@ -22,7 +26,7 @@ Refusal needsTypedNumber() {
 }
 
 void drawWhenSaved(HeaderForm& form) {
-    // A save that failed has drawn its number already.
+    // A save that failed has drawn its number already. It keeps it, unless another document has taken it since.
     struct Drawn {
         std::string type;
         std::string number;
@@ -31,7 +35,8 @@ void drawWhenSaved(HeaderForm& form) {
     form.on(Moment::NewDocument, [&drawn] { drawn = {}; });
     form.window.on(Stage::TakeCompleted, [&form, &drawn] {
         if (!form.isNew() || isVoid() || form.type.isNumberedByHand()) return;
-        if (drawn.type != INT4.TrType) drawn = {INT4.TrType, INGETNEWTRNO(INT4.TrType, INT4.PeriodID)};
+        if (drawn.type != INT4.TrType || isTaken(drawn.number))
+            drawn = {INT4.TrType, INGETNEWTRNO(INT4.TrType, INT4.PeriodID)};
         INT4.TrNo = drawn.number;
     });
 }
