@@ -108,6 +108,8 @@ TEST_P(HeaderApproval, ApproversTakeTurnsEvenWhenALineHasJustChangedTheirRows) {
         EXPECT_EQ(open(credit, document).text("?STRING28"), "Not Sequential");
         EXPECT_FALSE(clerk.canUse("?APPROVE"));
         addLine(credit, "10");
+        const std::string order = byGroup ? "Sequential, Group" : "Sequential, No Group";
+        EXPECT_EQ(clerk.text("?STRING28"), order);
         EXPECT_EQ(pressFor("APPROVER2").message(), who + " must approve first.");
 
         loginAs("APPROVER1");
@@ -120,7 +122,7 @@ TEST_P(HeaderApproval, ApproversTakeTurnsEvenWhenALineHasJustChangedTheirRows) {
         save();
 
         loginAs("SUPER");
-        EXPECT_EQ(open(credit, document).text("?STRING28"), byGroup ? "Sequential, Group" : "Sequential, No Group");
+        EXPECT_EQ(open(credit, document).text("?STRING28"), order);
         EXPECT_EQ(pressFor("APPROVER1").message(), who + " must unapprove first.");
         EXPECT_FALSE(pressFor("APPROVER2").canUse("?APPROVE"));
         EXPECT_EQ(count("ZKExceptionLog where LogText='Supervisor (SUPER) unapprove trno: " + document.TrNo + "'"), 1);

@@ -57,10 +57,12 @@ private:
                                               (GLO.IMMEDIATEAPPROVE != 0 || !rules_.immediateNeedsDefault));
     }
 
+    /// The new rows may come from another detail of the set, with another order.
     void followLines() {
         if (form_.isNew()) return;
         rebuildApproverRows(form_.kind);
         approvers_.restart();
+        showCharacteristics(form_, rules_.namesGroups);
     }
 
     /// A supervisor may withdraw another's approval, but not give it.
