@@ -154,7 +154,17 @@ TEST_P(HeaderApproval, SeesWhatOthersDidMeanwhile) {
 
 TEST_P(HeaderApproval, ALaterDocumentHoldsTheApproval) {
     const INTRANSHDR used = put(debit, DocumentState::Approved);
-    putDocument({.type = "CR", .with = [&](INTRANSHDR& header) { header.TrManualRef2 = used.TrNo; }});
+    const auto creditOf = [&](int manufacturing) {
+        putDocument({.type = "CR", .with = [&](INTRANSHDR& header) {
+                         header.TrManualRef2 = used.TrNo;
+                         header.Mf = manufacturing;
+                     }});
+    };
+    creditOf(1);
+    EXPECT_EQ(open(debit, used).press("?APPROVE").text("?APPROVE"), "Approve");
+    clerk.press("?APPROVE");
+    cancel();
+    creditOf(0);
     EXPECT_EQ(open(debit, used).press("?APPROVE").message(),
               "Cannot unapprove the transaction because it is already used in Credit Adjustment");
     cancel();
