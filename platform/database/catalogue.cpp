@@ -56,8 +56,9 @@ void fitInserted(std::span<Node> source, const Columns& columns, std::span<const
 
 std::optional<Type> typeNamed(const Node& node) {
     static const std::map<std::string, Type> types{
-        {"integer", Type::Integer}, {"decimal", Type::Decimal}, {"real", Type::Real}, {"varchar", Type::Text},
-        {"text", Type::Text},       {"date", Type::Date},       {"time", Type::Time}};
+        {"integer", Type::Integer}, {"smallint", Type::Integer}, {"tinyint", Type::Integer},
+        {"decimal", Type::Decimal}, {"real", Type::Real},        {"varchar", Type::Text},
+        {"text", Type::Text},       {"date", Type::Date},        {"time", Type::Time}};
     const auto found = types.find(node.key);
     return found == types.end() ? std::nullopt : std::optional(found->second);
 }

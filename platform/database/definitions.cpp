@@ -50,6 +50,9 @@ std::string Translator::columnCheck(const Node& name, const Node& type) const {
         const std::string& length = type.children[0].text;
         return namedCheck(name, "holds at most " + length + " characters", "length(" + column + ") <= " + length);
     }
+    // Both engines keep them as integers, which hold more.
+    if (type.is("smallint")) return namedCheck(name, "is too large", column + " between -32768 and 32767");
+    if (type.is("tinyint")) return namedCheck(name, "is too large", column + " between 0 and 255");
     if (!forSQLite()) return {};
     if (type.is("integer")) return namedCheck(name, "is too large", column + " between -2147483648 and 2147483647");
     if (type.is("date")) return namedCheck(name, "is not a date", column + " is date(" + column + ", '+0 days')");

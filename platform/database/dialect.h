@@ -18,8 +18,8 @@
 // Text compares without case and is written without trailing blanks. An empty date or time is null, and sorts
 // first where a column that may be null is ordered by its name.
 //
-// The schema (schema/*.sql, run in the order of the file names) has the types `integer`, `decimal`, `real`,
-// `varchar(n)`, `date` and `time`, and besides tables, indexes and views:
+// The schema (schema/*.sql, run in the order of the file names) has the types `integer`, `smallint` (16 bits),
+// `tinyint` (0 to 255), `decimal`, `real`, `varchar(n)`, `date` and `time`, and besides tables, indexes and views:
 //
 //   create function DBA.GetStdCost(@ItemID varchar(30), @OnDate date) returns decimal as select …;
 //   create trigger Name after insert | delete | update [of columns] on DBA.Table for each row [when (…)]

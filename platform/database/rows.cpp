@@ -96,7 +96,14 @@ WriteRules writeRulesOf(const Table& table) {
 Status checkFits(const TableColumn& column, const Value& value) {
     if (value.isBlank()) return {};
     const auto stored = storable(value);
-    if (!stored) return Error{"The number in " + std::string(column.name) + " is too large or not valid."};
+    const auto tooLarge = [&] {
+        return Error{"The number in " + std::string(column.name) + " is too large or not valid."};
+    };
+    if (!stored) return tooLarge();
+    if (column.type == Type::Integer) {
+        const auto whole = stored->asDecimal().toScaled(0);
+        if (!whole || *whole < column.range.least || *whole > column.range.most) return tooLarge();
+    }
     if (column.type == Type::Text && column.length > 0 &&
         lengthOf(stored->asText()) > static_cast<std::size_t>(column.length))
         return Error{std::string(column.name) + " holds at most " + std::to_string(column.length) + " characters."};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,17 @@ struct TableKey {
     std::string_view columns;
 };
 
+/// The values of a whole-number field narrower than 32 bits: `COLUMN(TransCode, Short)`.
+struct WholeRange {
+    int least;
+    int most;
+};
+/// SHORT, 16-bit signed.
+inline constexpr WholeRange Short{-32768, 32767};
+/// BYTE, 8-bit unsigned.
+inline constexpr WholeRange Byte{0, 255};
+inline constexpr WholeRange Long{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
 /// Ties a field of a record to a column of its table.
 struct TableColumn {
     /// Of the field and of the column alike.
@@ -21,6 +33,8 @@ struct TableColumn {
     int places = 0;
     /// The most characters of a text.
     int length = 0;
+    /// What a whole number may hold; a store of any other value is refused, never wrapped.
+    WholeRange range = Long;
     std::size_t offset = 0;
 
     template <class Record, class Field>
@@ -31,6 +45,11 @@ struct TableColumn {
         type = field.type();
         places = field.places();
         offset = static_cast<std::size_t>(static_cast<char*>(field.address()) - reinterpret_cast<char*>(&sample));
+    }
+    template <class Record>
+    TableColumn(std::string_view columnName, int Record::*member, WholeRange wholeRange)
+        : TableColumn(columnName, member) {
+        range = wholeRange;
     }
 
     FieldRef in(void* record) const { return {static_cast<char*>(record) + offset, type, places}; }

@@ -6,31 +6,15 @@ namespace stock {
 
 const Table& ARCUSTOMER::table() {
     using Record = ARCUSTOMER;
-    static const Table table{"ARCustomer",
-                             KEY1,
-                             {COLUMN(CustID, 10),
-                              COLUMN(CustName, 200),
-                              COLUMN(Address, 500),
-                              COLUMN(Phones, 25),
-                              COLUMN(City, 25),
-                              COLUMN(State, 25),
-                              COLUMN(CountryID, 10),
-                              COLUMN(AreaID, 10),
-                              COLUMN(SalesRepID, 10),
-                              COLUMN(GL_GroupID, 10),
-                              COLUMN(GroupA_ID, 10),
-                              COLUMN(GroupB_ID, 10),
-                              COLUMN(GroupC_ID, 10),
-                              COLUMN(GroupD_ID, 10),
-                              COLUMN(BlockAR_),
-                              COLUMN(BlockSO_),
-                              COLUMN(CustGroupID),
-                              COLUMN(CurrencyID, 3),
-                              COLUMN(PriceID, 10),
-                              COLUMN(CreditStatus),
-                              COLUMN(CreditLimit),
-                              COLUMN(IgnoreCL_),
-                              COLUMN(TaxTransactionCode, 2)}};
+    static const Table table{
+        "ARCustomer",
+        KEY1,
+        {COLUMN(CustID, 10),     COLUMN(CustName, 200),    COLUMN(Address, 500),         COLUMN(Phones, 25),
+         COLUMN(City, 25),       COLUMN(State, 25),        COLUMN(CountryID, 10),        COLUMN(AreaID, 10),
+         COLUMN(SalesRepID, 10), COLUMN(GL_GroupID, 10),   COLUMN(GroupA_ID, 10),        COLUMN(GroupB_ID, 10),
+         COLUMN(GroupC_ID, 10),  COLUMN(GroupD_ID, 10),    COLUMN(BlockAR_, Short),      COLUMN(BlockSO_),
+         COLUMN(CustGroupID),    COLUMN(CurrencyID, 3),    COLUMN(PriceID, 10),          COLUMN(CreditStatus, Short),
+         COLUMN(CreditLimit),    COLUMN(IgnoreCL_, Short), COLUMN(TaxTransactionCode, 2)}};
     return table;
 }
 thread_local File<ARCUSTOMER> ARC7{"ARC7"};

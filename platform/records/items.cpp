@@ -14,7 +14,7 @@ thread_local File<INUNITSET> INU2{"INU2"};
 const Table& INUNITSETDTL::table() {
     using Record = INUNITSETDTL;
     static const Table table{
-        "INUnitSetDtl", KEY1, {COLUMN(UnitSetID, 5), COLUMN(No_), COLUMN(UnitID, 5), COLUMN(Factor)}};
+        "INUnitSetDtl", KEY1, {COLUMN(UnitSetID, 5), COLUMN(No_, Short), COLUMN(UnitID, 5), COLUMN(Factor)}};
     return table;
 }
 thread_local File<INUNITSETDTL> INU3{"INU3"};
@@ -47,18 +47,18 @@ const Table& INITEM::table() {
                               COLUMN(sales_unit, 10),
                               COLUMN(sales_price),
                               COLUMN(sales_ccy, 3),
-                              COLUMN(ItemType),
-                              COLUMN(Lot_),
+                              COLUMN(ItemType, Short),
+                              COLUMN(Lot_, Short),
                               COLUMN(ItemGroupID),
                               COLUMN(GL_GroupID, 10),
-                              COLUMN(VolumeItem),
+                              COLUMN(VolumeItem, Short),
                               COLUMN(VolumeUnit, 10),
                               COLUMN(ValueMtd, 4),
                               COLUMN(Barcode, 30),
-                              COLUMN(Blocked),
-                              COLUMN(useQty2Calc_),
+                              COLUMN(Blocked, Byte),
+                              COLUMN(useQty2Calc_, Short),
                               COLUMN(DefaultLocationID, 10),
-                              COLUMN(UseSpecialIdentItem_)}};
+                              COLUMN(UseSpecialIdentItem_, Short)}};
     return table;
 }
 thread_local File<INITEM> INI26{"INI26"};

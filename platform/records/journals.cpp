@@ -9,7 +9,7 @@ const Table& GLTRHDR::table() {
     static const Table table{"GLTrHdr",
                              KEY1,
                              {COLUMN(SiteID, 10), COLUMN(Sys), COLUMN(SourceTrNo, 15), COLUMN(EntityID, 10),
-                              COLUMN(PeriodID), COLUMN(TrDate), COLUMN(JournalPosted), COLUMN(Remarks, 80)}};
+                              COLUMN(PeriodID), COLUMN(TrDate), COLUMN(JournalPosted, Short), COLUMN(Remarks, 80)}};
     return table;
 }
 thread_local File<GLTRHDR> GLT6{"GLT6"};

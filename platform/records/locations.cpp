@@ -16,13 +16,13 @@ thread_local File<INWAREHOUSE> INW{"INW"};
 
 const Table& INLOCATION::table() {
     using Record = INLOCATION;
-    static const Table table{
-        "INLocation",
-        KEY1,
-        {COLUMN(LocationID, 10), COLUMN(WarehouseID, 10), COLUMN(PriceID, 10), COLUMN(TOP_ID, 10),
-         COLUMN(Description, 50), COLUMN(LocationType), COLUMN(QA_), COLUMN(AllowMinus), COLUMN(Building, 10),
-         COLUMN(Hall, 10), COLUMN(Aisle, 10), COLUMN(Column_ID, 10), COLUMN(Row_ID, 10), COLUMN(Bin_ID, 10),
-         COLUMN(CapacityM3), COLUMN(CreditLimit), COLUMN(IgnoreCL_), COLUMN(Blocked), COLUMN(UseLot_)}};
+    static const Table table{"INLocation",
+                             KEY1,
+                             {COLUMN(LocationID, 10), COLUMN(WarehouseID, 10), COLUMN(PriceID, 10), COLUMN(TOP_ID, 10),
+                              COLUMN(Description, 50), COLUMN(LocationType, Short), COLUMN(QA_, Short),
+                              COLUMN(AllowMinus, Short), COLUMN(Building, 10), COLUMN(Hall, 10), COLUMN(Aisle, 10),
+                              COLUMN(Column_ID, 10), COLUMN(Row_ID, 10), COLUMN(Bin_ID, 10), COLUMN(CapacityM3),
+                              COLUMN(CreditLimit), COLUMN(IgnoreCL_), COLUMN(Blocked, Short), COLUMN(UseLot_, Short)}};
     return table;
 }
 thread_local File<INLOCATION> INL{"INL"};

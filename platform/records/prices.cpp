@@ -16,7 +16,7 @@ const Table& INPRICEMASTER::table() {
     static const Table table{"INPriceMaster",
                              KEY1,
                              {COLUMN(PriceID, 10), COLUMN(VersionNo), COLUMN(Description, 40), COLUMN(SP, 2),
-                              COLUMN(FromDate), COLUMN(ToDate), COLUMN(Hold)}};
+                              COLUMN(FromDate), COLUMN(ToDate), COLUMN(Hold, Short)}};
     return table;
 }
 thread_local File<INPRICEMASTER> INP3{"INP3"};
@@ -30,10 +30,11 @@ thread_local File<VINPRICEMASTER> VINP{"VINP"};
 
 const Table& INPRICELIST::table() {
     using Record = INPRICELIST;
-    static const Table table{"INPriceList",
-                             KEY1,
-                             {COLUMN(PriceID, 10), COLUMN(TOP_ID, 10), COLUMN(ItemID, 30), COLUMN(UnitID, 5),
-                              COLUMN(Qty), COLUMN(Price), COLUMN(CurrencyID, 3), COLUMN(PriceFlag), COLUMN(VersionNo)}};
+    static const Table table{
+        "INPriceList",
+        KEY1,
+        {COLUMN(PriceID, 10), COLUMN(TOP_ID, 10), COLUMN(ItemID, 30), COLUMN(UnitID, 5), COLUMN(Qty), COLUMN(Price),
+         COLUMN(CurrencyID, 3), COLUMN(PriceFlag, Short), COLUMN(VersionNo)}};
     return table;
 }
 thread_local File<INPRICELIST> INP2{"INP2"};

@@ -32,17 +32,17 @@ thread_local File<ZKENTITY> ZKE{"ZKE"};
 const Table& ZKPERIOD::table() {
     using Record = ZKPERIOD;
     static const Table table{
-        "ZKPeriod", KEY1, {COLUMN(PeriodID), COLUMN(StartDate), COLUMN(EndDate), COLUMN(PeriodStatus)}};
+        "ZKPeriod", KEY1, {COLUMN(PeriodID), COLUMN(StartDate), COLUMN(EndDate), COLUMN(PeriodStatus, Short)}};
     return table;
 }
 thread_local File<ZKPERIOD> ZKP{"ZKP"};
 
 const Table& ZKPROJECTS::table() {
     using Record = ZKPROJECTS;
-    static const Table table{
-        "ZKProjects",
-        KEY1,
-        {COLUMN(ProjectID, 10), COLUMN(ProjectName, 50), COLUMN(ProjectItemsOnly), COLUMN(ProjectClosed)}};
+    static const Table table{"ZKProjects",
+                             KEY1,
+                             {COLUMN(ProjectID, 10), COLUMN(ProjectName, 50), COLUMN(ProjectItemsOnly, Short),
+                              COLUMN(ProjectClosed, Short)}};
     return table;
 }
 thread_local File<ZKPROJECTS> ZKP2{"ZKP2"};

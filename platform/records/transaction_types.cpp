@@ -9,9 +9,10 @@ const Table& ZKTRTYPE::table() {
     static const Table table{
         "ZKTrType",
         KEY1,
-        {COLUMN(TrType, 5), COLUMN(SiteID, 10), COLUMN(Description, 40), COLUMN(ManualNumbering, 1), COLUMN(TransCode),
-         COLUMN(ApprovalSetID, 10), COLUMN(XRType, 5), COLUMN(PriceListType), COLUMN(SalesOrderLink),
-         COLUMN(UseProject), COLUMN(EntityID, 10), COLUMN(RO_), COLUMN(WorkOrderLink), COLUMN(UseMF)}};
+        {COLUMN(TrType, 5), COLUMN(SiteID, 10), COLUMN(Description, 40), COLUMN(ManualNumbering, 1),
+         COLUMN(TransCode, Short), COLUMN(ApprovalSetID, 10), COLUMN(XRType, 5), COLUMN(PriceListType, Short),
+         COLUMN(SalesOrderLink, Short), COLUMN(UseProject, Short), COLUMN(EntityID, 10), COLUMN(RO_, Short),
+         COLUMN(WorkOrderLink, Short), COLUMN(UseMF)}};
     return table;
 }
 thread_local File<ZKTRTYPE> ZKT{"ZKT"};

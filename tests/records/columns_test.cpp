@@ -65,7 +65,9 @@ std::string definitionOf(const Table& table) {
 
 std::string typeOf(const TableColumn& column) {
     switch (column.type) {
-        case Type::Integer: return "integer";
+        case Type::Integer:
+            if (column.range.most == Short.most) return "smallint";
+            return column.range.most == Byte.most ? "tinyint" : "integer";
         case Type::Decimal: return "decimal";
         case Type::Real: return "real";
         case Type::Date: return "date";

@@ -27,15 +27,15 @@ create table DBA.ZKPeriod (
     PeriodID integer not null,
     StartDate date not null,
     EndDate date not null,
-    PeriodStatus integer not null default 0,
+    PeriodStatus smallint not null default 0,
     primary key (PeriodID)
 );
 
 create table DBA.ZKProjects (
     ProjectID varchar(10) not null,
     ProjectName varchar(50) not null default '',
-    ProjectItemsOnly integer not null default 0,
-    ProjectClosed integer not null default 0,
+    ProjectItemsOnly smallint not null default 0,
+    ProjectClosed smallint not null default 0,
     primary key (ProjectID)
 );
 

@@ -4,9 +4,9 @@ create table DBA.GLCOA (
     COAID integer not null,
     Code varchar(100) not null default '',
     EntityID varchar(10) not null default '',
-    Blocked integer not null default 0,
+    Blocked smallint not null default 0,
     LongDesc varchar(100) not null default '',
-    SystemAcc_ integer not null default 0,
+    SystemAcc_ smallint not null default 0,
     primary key (COAID)
 );
 create index GLCOA_Code on DBA.GLCOA (Code, COAID);

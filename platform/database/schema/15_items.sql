@@ -8,7 +8,7 @@ create table DBA.INUnitSet (
 
 create table DBA.INUnitSetDtl (
     UnitSetID varchar(5) not null references DBA.INUnitSet on delete cascade,
-    No_ integer not null,
+    No_ smallint not null,
     UnitID varchar(5) not null default '',
     Factor decimal not null default 1.0 check (Factor > 0),
     primary key (UnitSetID, No_),
@@ -48,18 +48,18 @@ create table DBA.INItem (
     sales_unit varchar(10) not null default '',
     sales_price decimal not null default 0,
     sales_ccy varchar(3) not null default '',
-    ItemType integer not null default 0,
-    Lot_ integer not null default 0,
+    ItemType smallint not null default 0,
+    Lot_ smallint not null default 0,
     ItemGroupID integer not null default 0,
     GL_GroupID varchar(10) not null default '',
-    VolumeItem integer not null default 0,
+    VolumeItem smallint not null default 0,
     VolumeUnit varchar(10) not null default '',
     ValueMtd varchar(4) not null default 'AVG' check (ValueMtd in ('AVG', 'STD', 'FIFO', 'LIFO')),
     Barcode varchar(30) not null default '',
-    Blocked integer not null default 0,
-    useQty2Calc_ integer not null default 0,
+    Blocked tinyint not null default 0,
+    useQty2Calc_ smallint not null default 0,
     DefaultLocationID varchar(10) not null default '',
-    UseSpecialIdentItem_ integer not null default 0,
+    UseSpecialIdentItem_ smallint not null default 0,
     primary key (ItemID)
 );
 create index INItem_Description on DBA.INItem (Description, ItemID);

@@ -15,9 +15,9 @@ create table DBA.INLocation (
     PriceID varchar(10) not null default '',
     TOP_ID varchar(10) not null default '',
     Description varchar(50) not null default '',
-    LocationType integer not null default 1,
-    QA_ integer not null default 0,
-    AllowMinus integer not null default 0,
+    LocationType smallint not null default 1,
+    QA_ smallint not null default 0,
+    AllowMinus smallint not null default 0,
     Building varchar(10) not null default '',
     Hall varchar(10) not null default '',
     Aisle varchar(10) not null default '',
@@ -27,8 +27,8 @@ create table DBA.INLocation (
     CapacityM3 decimal not null default 0,
     CreditLimit decimal not null default 0,
     IgnoreCL_ integer not null default 0,
-    Blocked integer not null default 0,
-    UseLot_ integer not null default 0,
+    Blocked smallint not null default 0,
+    UseLot_ smallint not null default 0,
     primary key (LocationID)
 );
 create index INLocation_WarehouseID on DBA.INLocation (WarehouseID, LocationID);

@@ -13,7 +13,7 @@ create table DBA.INPriceMaster (
     SP varchar(2) not null default 'S',
     FromDate date not null,
     ToDate date not null,
-    Hold integer not null default 0,
+    Hold smallint not null default 0,
     primary key (PriceID, VersionNo)
 );
 
@@ -27,7 +27,7 @@ create table DBA.INPriceList (
     Qty decimal not null,
     Price decimal not null default 0,
     CurrencyID varchar(3) not null default '',
-    PriceFlag integer not null default 0,
+    PriceFlag smallint not null default 0,
     VersionNo integer not null,
     primary key (PriceID, TOP_ID, ItemID, UnitID, Qty, VersionNo),
     foreign key (PriceID, VersionNo) references DBA.INPriceMaster on delete cascade

@@ -15,14 +15,14 @@ create table DBA.ARCustomer (
     GroupB_ID varchar(10) not null default '',
     GroupC_ID varchar(10) not null default '',
     GroupD_ID varchar(10) not null default '',
-    BlockAR_ integer not null default 0,
+    BlockAR_ smallint not null default 0,
     BlockSO_ integer not null default 0,
     CustGroupID integer not null default 0,
     CurrencyID varchar(3) not null default '',
     PriceID varchar(10) not null default '',
-    CreditStatus integer not null default 1,
+    CreditStatus smallint not null default 1,
     CreditLimit decimal not null default 0,
-    IgnoreCL_ integer not null default 0,
+    IgnoreCL_ smallint not null default 0,
     TaxTransactionCode varchar(2) not null default '',
     primary key (CustID)
 );

@@ -8,7 +8,7 @@ create table DBA.GLTrHdr (
     EntityID varchar(10) not null default '',
     PeriodID integer not null default 0,
     TrDate date,
-    JournalPosted integer not null default 0,
+    JournalPosted smallint not null default 0,
     Remarks varchar(80) not null default '',
     primary key (SiteID, Sys)
 );
