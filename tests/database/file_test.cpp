@@ -81,6 +81,17 @@ TEST_P(Files, InsertReadsBackAndARefusedOneKeepsWhatWasTyped) {
     EXPECT_EQ(crate.Order, "ééééé");
     EXPECT_FALSE(crate.changed());
     EXPECT_EQ(company.value<int>("select count(*) from DBA.Crate where Packed is null"), 2);
+
+    // The largest that both engines keep exactly, and no more.
+    crate.record() = {"S", 1, "", -922337203685477.5807_d};
+    ASSERT_TRUE(succeeded(crate.insert()));
+    EXPECT_EQ(crate.Kilos, -922337203685477.5807_d);
+    crate.Kilos = 922337203685477.5807_d;
+    ASSERT_TRUE(succeeded(crate.store()));
+    ASSERT_TRUE(crate.fetch());
+    EXPECT_EQ(crate.Kilos, 922337203685477.5807_d);
+    crate.Kilos = 922337203685477.5808_d;
+    EXPECT_EQ(errorOf(crate.store()), "The number in Kilos is too large or not valid.");
 }
 
 TEST_P(Files, AStaleCopyUndoesNothingOfAnotherUser) {
