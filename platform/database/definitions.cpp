@@ -53,6 +53,9 @@ std::string Translator::columnCheck(const Node& name, const Node& type) const {
     // Both engines keep them as integers, which hold more.
     if (type.is("smallint")) return namedCheck(name, "is too large", column + " between -32768 and 32767");
     if (type.is("tinyint")) return namedCheck(name, "is too large", column + " between 0 and 255");
+    // SQLite keeps ten-thousandths in 64 bits and refuses more; a column that held more could not be read back.
+    if (type.is("decimal") && !forSQLite())
+        return namedCheck(name, "is too large", column + " between -922337203685477.5807 and 922337203685477.5807");
     if (!forSQLite()) return {};
     if (type.is("integer")) return namedCheck(name, "is too large", column + " between -2147483648 and 2147483647");
     if (type.is("date")) return namedCheck(name, "is not a date", column + " is date(" + column + ", '+0 days')");

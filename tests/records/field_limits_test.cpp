@@ -53,6 +53,11 @@ TEST_P(FieldLimits, TheTablesThemselvesRefuseWhatWouldNotFitTheField) {
         EXPECT_THAT(errorOf(db().execute(Sql::trusted(update))), testing::HasSubstr("is too large"));
     }
     EXPECT_TRUE(succeeded(db().execute(sql("update DBA.INTransHdrApproval set GroupNo = 255, ApproverNo = -32768"))));
+
+    // Beyond what a decimal field holds on either engine, so that nothing is written that cannot be read back.
+    ASSERT_TRUE(succeeded(db().execute(sql("update DBA.INTransDtl set Length_ = -922337203685477.0"))));
+    EXPECT_FALSE(db().execute(sql("update DBA.INTransDtl set Length_ = Length_ - 1.0")));
+    EXPECT_FALSE(db().execute(sql("update DBA.INTransHdr set NetAmt = ? + 1.0", 922337203685477.5807_d)));
 }
 
 TEST_P(FieldLimits, QuotesCommentMarksAndOtherScriptsAreOnlyText) {
