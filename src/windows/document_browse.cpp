@@ -34,7 +34,8 @@ Columns headerColumns(const char* amount) {
 
 ListColumn controlTotalColumn() { return column("Qty Control Total", INT4.ControlTotal, "@n-25.2", 12); }
 
-WindowDefinition browseWindow(std::string title, Columns columns, Element taxButton = {}) {
+/// `own` is what a family adds beside the report buttons.
+WindowDefinition browseWindow(std::string title, Columns columns, Element own) {
     return {std::move(title), Column{
         searchBar(),
         sheet("?SHEET1", {tab("?TAB1", "General", {browseList(std::move(columns))})}).skipped(),
@@ -49,7 +50,9 @@ WindowDefinition browseWindow(std::string title, Columns columns, Element taxBut
             group("?GROUP1", {button("?PRINT", "Print")}),
             group("?GROUP3", {button("?PRINT2_", "Print2"), button("?PRINT3", "Print3"),
                               button("?PRINT4", "Print4"), button("?PRINT5", "Print5")}),
-            std::move(taxButton),
+            // Holds nothing; the rights hide it without Reprint.
+            group("?GROUPREPRINT", {}),
+            std::move(own),
             stretch(),
             exitButton(),
         },
@@ -67,7 +70,8 @@ BrowseLayout adjustmentLayout(std::string title, bool withTips) {
     const Columns own{controlTotalColumn(),
                       column("Project ID", INT4.ProjectID, "@s10"),
                       column("Contra Account", GLC7.Code, "@s100", 14)};
-    return {browseWindow(std::move(title), stateColumns(withTips) + headerColumns("Net Amount") + own),
+    return {browseWindow(std::move(title), stateColumns(withTips) + headerColumns("Net Amount") + own,
+                         group("?GROUP2", {})),
             headerSorts("Entity ID", "Net Amount",
                         {{"Manual Ref 2", INT4.TrManualRef2}, {"Qty Control Total", INT4.ControlTotal},
                          {"Project ID", INT4.ProjectID}, {"Contra Account", GLC7.Code}})};

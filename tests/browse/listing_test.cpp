@@ -166,6 +166,15 @@ TEST_P(Listing, CtrlF8EditsThisWindowsRightsForASupervisorAndTheyHoldOnReturn) {
         EXPECT_EQ(supervisor.text("?WINDOW"), kind.accessName);
         EXPECT_EQ(supervisor["?ACTION:" + std::to_string(restrictSlot)].caption(), "RestrictChangeNo");
         EXPECT_EQ(supervisor.window().find("?ACTION:5"), nullptr);
+        if (kind.browse == debit.browse) {
+            Texts actions;
+            for (int slot = 0; slot < 32; ++slot)
+                if (const Control* box = supervisor.window().find("?ACTION:" + std::to_string(slot)))
+                    actions.push_back(std::to_string(slot) + " " + box->caption());
+            EXPECT_EQ(actions, (Texts{"0 Access", "1 Insert", "2 Change", "3 Delete", "4 Post/Unpost", "6 Print",
+                                      "8 Void", "9 Price", "11 Approve", "12 Preview", "13 Print2", "14 Print3",
+                                      "15 Print4", "16 Print5", "17 Reprint", "18 RestrictChangeNo"}));
+        }
         supervisor.press("?ACTION:1").press("?OK");
         EXPECT_FALSE(supervisor.canUse("?INSERT"));
         EXPECT_EQ(readRights(AppNameDesc, "SUPER", kind.accessName)->mask & maskOf({0, 1}), maskOf({0}));

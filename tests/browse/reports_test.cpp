@@ -67,6 +67,7 @@ TEST_P(ReportButtons, PrintingAgainTakesItsOwnRight) {
         reopen(debit);
         EXPECT_EQ(clerk.visible("?PRINT"), right == print);
         EXPECT_EQ(clerk.key(Key::Down).visible("?PRINT"), right == reprint);
+        EXPECT_EQ(clerk.visible("?GROUPREPRINT"), right == reprint);
     }
     grantOnly("SUPER", "TAdjustDB", {0});
     EXPECT_TRUE(Clerk(company, "SUPER").open(TADJUSTDB).key(Key::Down).canUse("?PRINT"));

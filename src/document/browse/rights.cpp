@@ -25,6 +25,7 @@ void applyRights(DocumentBrowse& browse) {
     rights.without("Print3", {.hides = {"?PRINT3"}});
     rights.without("Print4", {.hides = {"?PRINT4"}});
     rights.without("Print5", {.hides = {"?PRINT5"}});
+    rights.without("Reprint", {.hides = {"?GROUPREPRINT"}});
     // An order by amount would tell something of the amounts.
     rights.without("Price",
                    {.hides = {"?QMBSORTPROMPT", "?SORTLIST", "?SORTBUTTON"}, .hidesColumns = {{"?LIST", INT4.NetAmt}}});
