@@ -151,6 +151,28 @@ TEST_P(Actions, UnpostingStopsAtWhatOtherModulesHavePosted) {
     EXPECT_EQ(marks(), "A");
 }
 
+TEST_P(Actions, AGuardThatCannotAskTheDatabaseShowsWhyAndChangesNothing) {
+    put(debit, "SAVED");
+    put(debit, "APPROVED", DocumentState::Approved);
+    put(debit, "POSTED", DocumentState::Posted);
+    const struct {
+        const char *number, *button, *failing, *marks;
+    } cases[] = {
+        {"SAVED", "?VOID", "INTransHdrApproval", ""}, {"APPROVED", "?POST", "ZKConfig", "A"},
+        {"APPROVED", "?POST", "ZKEntity", "A"},       {"APPROVED", "?POST", "GLCOA", "A"},
+        {"POSTED", "?POST", "GLTrHdr", "P A"},
+    };
+    reopen(debit);
+    for (const auto& [number, button, failing, shown] : cases) {
+        clerk.highlight(number);
+        const FailingStatements failure(failing);
+        const Message box = clerk.press(button).box();
+        EXPECT_EQ(box.title + ": " + box.text, "File Error: Injected failure") << failing;
+        EXPECT_EQ(marks(), shown) << failing;
+    }
+    EXPECT_EQ(company.value<int>("select count(*) from DBA.INTransHdr where Posted=1 or Void_=1"), 1);
+}
+
 TEST_P(Actions, ARowThatIsOutOfDateUndoesNobodysWork) {
     const INTRANSHDR voided = put(debit, "VOIDED");
     const INTRANSHDR approved = put(debit, "APPROVED");
