@@ -127,6 +127,14 @@ TEST_P(Actions, PostingChecksDifferByKindAndAreSkippedWithoutJournals) {
     }
 }
 
+TEST_P(Actions, AnAdjustmentOfAnEntityThatIsGoneNeedsNoSystemErrorAccount) {
+    const INTRANSHDR document = put(debit, "ORPHAN", DocumentState::Approved);
+    set("INTransHdr", document, "EntityID='E1A'");
+    reopen(debit);
+    EXPECT_EQ(clerk.press("?POST").message(), "");
+    EXPECT_EQ(marks(), "P A");
+}
+
 TEST_P(Actions, UnpostingStopsAtWhatOtherModulesHavePosted) {
     for (const auto& [kind, title] :
          {std::pair{debit, "Unposting IN Debit Adjust"}, {credit, "Unposting IN Credit Adjust"}}) {
