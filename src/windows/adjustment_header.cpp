@@ -52,6 +52,7 @@ HeaderContent adjustment(AdjustmentShown& shown) {
         .identity = identity(shown),
         .extraFields = headerExtraFields(),
         .remarks = headerRemarksControls("?TAB8"),
+        .listTip = "QMB SQL Browse in action...",
         .lineColumns =
             {
                 column("No", INT2.LineNo, "@n-14", 5),

@@ -28,7 +28,7 @@ Element noteTab(std::string name, const std::string& caption, const std::string&
                {label(control + ":PROMPT", caption + ":"), textBox(control, note, noteLength).height(4)});
 }
 
-Element approvalTab(HeaderShown& shown, std::string characteristicsCaption) {
+Element approvalTab(HeaderShown& shown, std::string characteristicsCaption, std::string listTip) {
     const Element approvers = list("?LIST:2",
                                    {
                                        iconColumn("A", INT6.Approved, Icon::Yes),
@@ -37,7 +37,8 @@ Element approvalTab(HeaderShown& shown, std::string characteristicsCaption) {
                                        column("Approver ID", INT6.ApproverID, "@s12"),
                                        column("Approved Date", INT6.ApprovedDate, "@d6-"),
                                    })
-                                  .height(4);
+                                  .height(4)
+                                  .tip(std::move(listTip));
     const Element characteristics = box("?GROUP3", std::move(characteristicsCaption),
                                         {
                                             label("?STRING28", "Sequential"),
@@ -64,8 +65,8 @@ Element tabs(HeaderShown& shown, const HeaderContent& content) {
                      noteTab("?TAB:10", "Header Note", "?INT4:HEADERNOTE", INT4.HeaderNote),
                      noteTab("?TAB:11", "Footer Note", "?INT4:FOOTERNOTE", INT4.FooterNote),
                      extraFieldsTab(content.extraFields),
-                     headerRemarksTab(content.remarks),
-                     approvalTab(shown, content.characteristicsCaption),
+                     headerRemarksTab(content.remarks, content.listTip),
+                     approvalTab(shown, content.characteristicsCaption, content.listTip),
                  });
 }
 
@@ -87,7 +88,7 @@ Element underTheLines(const HeaderContent& content) {
 HeaderWindow headerWindow(HeaderShown& shown, HeaderContent content) {
     const Column all{
         tabs(shown, content),
-        list("?LIST", content.lineColumns).height(7).disabled(),
+        list("?LIST", content.lineColumns).height(7).disabled().tip(content.listTip),
         underTheLines(content),
         Buttons{check("?LOC:IMMEDIATEAPPROVE", content.immediateCaption, shown.IMMEDIATEAPPROVE), stretch(), okButton(),
                 cancelButton()},

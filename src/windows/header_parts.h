@@ -40,6 +40,8 @@ struct HeaderContent {
     ExtraFieldTable extraFields;
     RemarksControls remarks;
     std::string characteristicsCaption = "Approval Characteristics";
+    /// Of the lines, approvers and remarks lists.
+    std::string listTip;
 
     std::vector<ListColumn> lineColumns;
     std::vector<FieldRef> quantityColumns;

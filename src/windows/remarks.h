@@ -17,7 +17,7 @@ inline RemarksControls headerRemarksControls(std::string tab) { return {std::mov
 inline RemarksControls lineRemarksControls(std::string list = "?LIST:6") { return {"?TAB7", std::move(list), ":5"}; }
 
 /// "Remarks", over ZKAR.
-Element headerRemarksTab(const RemarksControls& names);
+Element headerRemarksTab(const RemarksControls& names, std::string listTip = {});
 /// "Additional Remarks", over ZKAD.
 Element lineRemarksTab(const RemarksControls& names = lineRemarksControls());
 
