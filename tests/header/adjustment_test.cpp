@@ -143,6 +143,11 @@ TEST_P(AdjustmentHeader, APriceListTypeTakesItsPricesFromTheCustomersVersionInFo
         EXPECT_EQ(clerk.text("?INT4:CUSTBILLTO"), "");
         EXPECT_FALSE(clerk.canUse("?OK"));
     }
+    {
+        const FailingStatements failing("INPriceMaster");
+        EXPECT_THAT(clerk.type("?INT4:CUSTBILLTO", "C1").message(), testing::HasSubstr("Injected failure"));
+    }
+    EXPECT_EQ(clerk.text("?INT4:CUSTBILLTO"), "");
     EXPECT_EQ(clerk.type("?INT4:CUSTBILLTO", "C1").text("?INT4:TOP_ID"), "CASH");
     EXPECT_FALSE(clerk.type("?INT4:CUSTBILLTO", "C2").canUse("?INSERT")) << "It has no terms.";
     clerk.type("?INT4:CUSTBILLTO", "C1").choose("?INT4:TOP_ID", "NET30");
@@ -155,8 +160,11 @@ TEST_P(AdjustmentHeader, APriceListTypeTakesItsPricesFromTheCustomersVersionInFo
     const INTRANSHDR document = shown();
     save();
 
+    GLO.PICTUREPRICE = 4;
     open(debit, document);
     EXPECT_EQ(addLine(debit, "1").text("?VSU:GROSSAMT"), "28.00");
+    EXPECT_EQ(clerk.cell("Unit Price"), "7.0000");
+    GLO.PICTUREPRICE = 0;
     save();
     company.run("update DBA.INPriceMaster set Hold=1;");
     EXPECT_EQ(open(debit, document).message(), "Price ID GOOD" + forDate + " has been held");

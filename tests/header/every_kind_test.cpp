@@ -345,10 +345,12 @@ TEST_P(EveryHeader, RightsAndSettingsShapeTheWindow) {
     FOR_EVERY_KIND(kind) {
         const INTRANSHDR document = put(kind);
         company.configure("IN_QtyFormat" + std::to_string(document.TransCode), "4");
+        company.configure("IN_DisplaySecQty" + std::to_string(document.TransCode), "1");
         grantOnly("CLERK", kind.accessName, {0});
         open(kind, document);
         for (const char* control :
-             {"?INSERT", "?CHANGE", "?DELETE", "?SHEET3", "?INT4:ENTITYID", "?LOC:IMMEDIATEAPPROVE", "?LIST:3"})
+             {"?INSERT", "?CHANGE", "?DELETE", "?SHEET3", "?INT4:ENTITYID", "?LOC:IMMEDIATEAPPROVE", "?LIST:3",
+              "?INT4:CONTROLTOTAL:PROMPT", "?INT4:CONTROLTOTAL"})
             EXPECT_FALSE(clerk.visible(control)) << control;
         EXPECT_FALSE(clerk.canUse("?INT4:TRTIME"));
         EXPECT_EQ(clerk.headers().back(), kind.isAdjustment() ? "Unit" : "Inv Qty");
