@@ -89,6 +89,9 @@ TEST_P(AdjustmentHeader, CostCentresMustAddUpBeforeTheFormCloses) {
     for (const Kind& kind : {debit, credit}) {
         const INTRANSHDR document = putSupplies(kind);
         EXPECT_EQ(open(kind, document, Request::View).press("?OK").depth(), 0);
+        if (kind.type == "DB") {
+            EXPECT_EQ(open(kind, document, Request::Delete).press("?CANCEL").depth(), 0);
+        }
         EXPECT_EQ(open(kind, document).type("?INT4:TRMANUALREF", "kept").press("?OK").message(), unbalanced);
         EXPECT_EQ(clerk.focus(), "?CC");
         EXPECT_EQ(clerk.press("?CANCEL").message(), unbalanced);
