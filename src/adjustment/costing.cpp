@@ -67,7 +67,7 @@ Refusal Costing::quantityAccepted() {
     else if (item.isVolumeItem())
         setAmount(valueOf(INT2.Qty));
     else
-        isCalculatedByHand() ? setAmount(valueOf(INT2.QT)) : valueAtCost();
+        isCalculatedByHand() ? setAmount(valueOf(exactQuantity(form_))) : valueAtCost();
     return none;
 }
 
@@ -86,7 +86,7 @@ Decimal Costing::valueOf(const Decimal& quantity) const {
 void Costing::valueAtCost() {
     const Decimal4 cost = inHomeCurrency(INT2.Qty * INT2.COGSUnit);
     // The database sets the cost when it stores the line.
-    if (cost.isZero()) return setAmount(valueOf(INT2.QT));
+    if (cost.isZero()) return setAmount(valueOf(exactQuantity(form_)));
     INT2.UnitPrice = inHomeCurrency(convertUnit(form_, INT2.UnitID, form_.shown.QTY_UNIT, INT2.COGSUnit));
     setAmount(cost);
 }

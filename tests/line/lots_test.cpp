@@ -22,10 +22,13 @@ TEST_P(LineLots, TheQuantityIsTheExactTotalOfTheLotsInAnyUnit) {
     addLot("B", "6", "?INSERT:2");
     EXPECT_FALSE(clerk.canUse("?INT2:NEWLOT_"));
     EXPECT_EQ(clerk.text("?INT2:GROSSAMT"), "1,000.00");
-    clerk.choose("?INT2:UNITID", "BOX");
+    // A box costs 1,200: the ten pieces are worth 1,000, not 0.8333 boxes' 999.96.
+    EXPECT_EQ(clerk.choose("?INT2:UNITID", "BOX").text("?INT2:GROSSAMT"), "1,000.00");
     save();
     EXPECT_EQ(storedLine(document).QT, 0.8333_d);
     EXPECT_EQ(storedLine(document).Qty, 10);
+    EXPECT_EQ(storedLine(document).GrossAmt, 1000);
+    EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT"), 1000);
     EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "B"), 6);
 }
 

@@ -88,6 +88,11 @@ void setInventoryQuantity(LineForm& form, const Decimal& Qty) {
     setQuantities(form, convertUnit(form, form.shown.QTY_UNIT, INT2.UnitID, Qty), Qty);
 }
 
+Decimal exactQuantity(const LineForm& form) {
+    if (form.rounded != measureOf(INT2.record())) return INT2.QT;
+    return convertUnit(form, form.shown.QTY_UNIT, INT2.UnitID, INT2.Qty);
+}
+
 void restartQuantity(LineForm& form) {
     form.secondaryTyped = false;
     setQuantities(form, 0, 0);

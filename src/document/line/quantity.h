@@ -22,6 +22,9 @@ void computeQuantities(LineForm& form);
 void setQuantities(LineForm& form, const Decimal& QT, const Decimal& Qty);
 /// Sets Qty, and QT to the same in the line's unit.
 void setInventoryQuantity(LineForm& form, const Decimal& Qty);
+/// QT as exactly as the line knows it. Where QT only expresses Qty in the line's unit, as for the total of lots, this
+/// is that expression before it is rounded to the field: 10 pieces are 10/12 of a box, not 0.8333.
+Decimal exactQuantity(const LineForm& form);
 /// Sets QT and Qty to 0, and Qty2 where it follows them.
 void restartQuantity(LineForm& form);
 /// The picture of a quantity, with the places that the kind is set to show.
