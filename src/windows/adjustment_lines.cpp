@@ -23,7 +23,7 @@ Element priceRows(const char* amountPicture) {
 // clang-format on
 
 WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, const char* amountPicture,
-                                Element besideLocation, Element besideLotCaption) {
+                                Element besideLocation, Element besideLotCaption, std::vector<Element> lotTabs = {}) {
     std::vector<Element> general{
         Form{
             itemRows(names),
@@ -40,14 +40,17 @@ WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, c
     const Element priceNote =
         label("?PLERROR", "Automatic price lookup unavailable when price calculation is based on secondary unit")
             .hidden();
-    return {"Update Adjustment Detail", lineSheet(names, std::move(general), {}, priceNote)};
+    return {"Update Adjustment Detail", lineSheet(names, std::move(general), std::move(lotTabs), priceNote)};
 }
 
 WindowDefinition debitLine(const LineWindow& names, LineVariables& shown) {
-    return adjustmentLine(names, shown, "@n-21.2", {},
-                          check("?INT2:NEWLOT_", "New Lot ", INT2.NEWLOT_)
-                              .tip("Create new lot numbers, instead\r\nof using existing lot numbers")
-                              .hidden());
+    return adjustmentLine(
+        names, shown, "@n-21.2", {},
+        check("?INT2:NEWLOT_", "New Lot ", INT2.NEWLOT_)
+            .tip("Create new lot numbers, instead\r\nof using existing lot numbers")
+            .hidden(),
+        // The lots are listed on the General tab; these two stay empty and hidden.
+        {tab("?TAB:3", "Lot/Serialization", {}).hidden(), tab("?TAB:4", "Lot/Serialization", {}).hidden()});
 }
 
 WindowDefinition creditLine(const LineWindow& names, LineVariables& shown) {
