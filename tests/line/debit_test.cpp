@@ -1,4 +1,5 @@
 // The item, location and quantity rules of adjustment lines, on the debit form.
+#include "src/adjustment/debit/line_form.h"
 #include "tests/line/line_test.h"
 
 namespace stock {
@@ -113,6 +114,26 @@ TEST_P(DebitLine, TheQuickFormStartsEachLineFromTheLastOne) {
     EXPECT_EQ(stockOf("VOLUME", "MAIN-A"), 0.75_d);
     EXPECT_EQ(stockOf("BOLT", "MAIN-B"), 25);
     EXPECT_EQ(rowsOf("INTransDtl", automatic), 3);
+}
+
+TEST_P(DebitLine, TheLineCompletedLastOnAnyThreadGivesTheDefaults) {
+    putStock("FIFO", "MAIN-B", 1);
+    insertLine(automatic);
+    Clerk other(company);
+    other.onThread([&] { INT4.find(automatic.SiteID, automatic.Sys); });
+    other.open([] { FINDBADJUSTDTL(0, 0, 0); }, Request::Insert);
+    other.type("?INT2:ITEMID", "FIFO").type("?INT2:LOCATIONID", "MAIN-B").type("?INT2:QT", "1").press("?OK");
+    EXPECT_EQ(other.response(), Response::Completed);
+
+    company.configure("IN_Default_ItemID_5", "1");
+    company.configure("IN_Default_LocID_5", "2");
+    EXPECT_THAT(clerk.type("?INT2:ITEMID", "BOLT").message(), testing::HasSubstr("LocationID=MAIN-B"));
+    enter("BOLT", "MAIN-A").type("?INT2:QT", "1");
+    save();
+    other.open([] { FINDBADJUSTDTL(0, 0, 0); }, Request::Insert);
+    EXPECT_EQ(other.text("?INT2:ITEMID"), "BOLT");
+    EXPECT_EQ(other.text("?INT2:LOCATIONID"), "MAIN-A");
+    EXPECT_EQ(other.focus(), "?INT2:QT");
 }
 
 TEST_P(DebitLine, ALineThatWasDrawnOnStaysOpenWhenTheDatabaseRefusesIt) {
