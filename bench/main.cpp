@@ -1,0 +1,199 @@
+// How fast a clerk works in a small company and in a large one, on both engines, against limits that are multiples of
+// the floor: 101 plain inserts, each its own commit, on the same engine in the same run.
+//
+// usage: stock_bench FOLDER [--small]   measures, with the companies stored in FOLDER; --small leaves the large out
+//        stock_bench --prepare FOLDER   only makes the companies that are not yet stored
+//        stock_bench --key              the name under which the companies are stored
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/companies.h"
+#include "bench/works.h"
+
+namespace stock::bench {
+namespace {
+
+/// The driver reports what a user could not have done as a failure; here it spoils the whole run.
+class FailureCount : public testing::EmptyTestEventListener {
+public:
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        ++failures;
+        std::cerr << "failure: " << result.message() << "\n";
+    }
+    int failures = 0;
+};
+
+std::string milliseconds(Seconds time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", time * 1000);
+    return text;
+}
+
+std::string megabytes(long bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1048576.0);
+    return text;
+}
+
+struct Row {
+    std::string work;
+    std::string engine;
+    std::string measured;
+    std::string limit;
+    /// Empty for a figure that others are measured against.
+    std::string verdict;
+};
+
+class Table {
+public:
+    void reference(std::string work, Engine engine, std::string measured) {
+        print({std::move(work), nameOf(engine), std::move(measured), "", ""});
+    }
+    void check(std::string work, Engine engine, std::string measured, std::string limit, bool ok) {
+        if (!ok) ++misses;
+        print({std::move(work), nameOf(engine), std::move(measured), std::move(limit), ok ? "ok" : "MISS"});
+    }
+    void heading() { print({"work", "engine", "measured", "limit", "verdict"}); }
+
+    int misses = 0;
+
+private:
+    static void print(const Row& row) {
+        std::printf("%-44s %-11s %12s  %-36s %s\n", row.work.c_str(), row.engine.c_str(), row.measured.c_str(),
+                    row.limit.c_str(), row.verdict.c_str());
+        std::fflush(stdout);
+    }
+};
+
+std::string times(double factor, const std::string& of, Seconds base) {
+    std::ostringstream text;
+    text << "<= " << factor << " x " << of << " = " << milliseconds(factor * base);
+    return text.str();
+}
+
+void checkTimes(Table& table, const std::string& work, Engine engine, Seconds small, Seconds large, Seconds floor) {
+    table.reference(work + ", small", engine, milliseconds(small));
+    table.check(work + ", large", engine, milliseconds(large),
+                times(2, "small", small) + " or floor " + milliseconds(floor), large <= 2 * small || large <= floor);
+}
+
+Seconds floorFor(const std::string& location) {
+    std::vector<Seconds> tries;
+    for (int round = 0; round < 3; ++round) tries.push_back(floorOf(location));
+    std::sort(tries.begin(), tries.end());
+    return tries[1];
+}
+
+void measure(Table& table, Engine engine, const std::filesystem::path& folder, bool withLarge) {
+    const EnteredKind& kind = debitAdjustment;
+    const std::string small = prepareCompany(engine, smallCompany, folder);
+    const std::string large = withLarge ? prepareCompany(engine, largeCompany, folder) : "";
+
+    const Seconds floor = floorFor(small);
+    table.reference("floor: 101 inserts, each committed", engine, milliseconds(floor));
+
+    const double factor = engine == Engine::SQLite ? 10 : 20;
+    const Seconds enteredSmall = enterApproveAndPost(small, kind, 100, smallCompany.items);
+    table.check("100-line " + kind.name + ", entered and posted", engine, milliseconds(enteredSmall),
+                times(factor, "floor", floor), enteredSmall <= factor * floor);
+    if (withLarge) {
+        const Seconds enteredLarge = enterApproveAndPost(large, kind, 100, largeCompany.items);
+        table.check("the same in the large company", engine, milliseconds(enteredLarge),
+                    times(1.5, "small", enteredSmall), enteredLarge <= 1.5 * enteredSmall);
+    }
+
+    const BrowseTimes browsedSmall = browseTimes(small, kind, numberInCurrentPeriod(smallCompany));
+    if (withLarge) {
+        const BrowseTimes browsedLarge = browseTimes(large, kind, numberInCurrentPeriod(largeCompany));
+        checkTimes(table, "browse: first page", engine, browsedSmall.firstPage, browsedLarge.firstPage, floor);
+        checkTimes(table, "browse: next page", engine, browsedSmall.nextPage, browsedLarge.nextPage, floor);
+        checkTimes(table, "browse: locate a number", engine, browsedSmall.locate, browsedLarge.locate, floor);
+        checkTimes(table, "item pick list", engine, browsedSmall.itemList, browsedLarge.itemList, floor);
+        checkTimes(table, "location pick list", engine, browsedSmall.locationList, browsedLarge.locationList, floor);
+
+        const SortTime sorted = slowestSort(large, kind);
+        table.check("large browse sorted, slowest: " + sorted.column, engine, milliseconds(sorted.time),
+                    times(5, "floor", floor), sorted.time <= 5 * floor);
+    } else {
+        table.reference("browse: first page, small", engine, milliseconds(browsedSmall.firstPage));
+        table.reference("browse: next page, small", engine, milliseconds(browsedSmall.nextPage));
+        table.reference("browse: locate a number, small", engine, milliseconds(browsedSmall.locate));
+        table.reference("item pick list, small", engine, milliseconds(browsedSmall.itemList));
+        table.reference("location pick list, small", engine, milliseconds(browsedSmall.locationList));
+    }
+
+    // The lines around the 10th and the 500th, so that one slow moment does not decide.
+    const std::vector<Seconds> lines = lineTimes(withLarge ? large : small, kind, 502, smallCompany.items);
+    auto around = [&](int line) { return std::vector<Seconds>(lines.begin() + line - 3, lines.begin() + line + 2); };
+    auto middle = [](std::vector<Seconds> some) {
+        std::sort(some.begin(), some.end());
+        return some[some.size() / 2];
+    };
+    const Seconds tenth = middle(around(10)), fiveHundredth = middle(around(500));
+    table.reference("10th line of a document", engine, milliseconds(tenth));
+    table.check("500th line of a document", engine, milliseconds(fiveHundredth), times(2, "10th", tenth),
+                fiveHundredth <= 2 * tenth);
+
+    if (withLarge) {
+        const Memory memory = memoryWhileScrolling(large, kind);
+        table.reference("memory at the large browse's first page", engine, megabytes(memory.firstPage));
+        std::ostringstream work;
+        work << "memory after " << memory.pages << " pages, a whole period";
+        table.check(work.str(), engine, megabytes(memory.lastPage),
+                    "<= 1.2 x first page = " + megabytes(static_cast<long>(1.2 * memory.firstPage)),
+                    memory.lastPage <= 1.2 * memory.firstPage);
+    }
+}
+
+int run(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments[0] == "--key") {
+        std::cout << cacheKey() << " " << serverDatabaseName(smallCompany) << " "
+                  << serverDatabaseName(largeCompany) << "\n";
+        return 0;
+    }
+    auto* failures = new FailureCount;
+    testing::UnitTest::GetInstance()->listeners().Append(failures);
+    std::vector<Engine> engines{Engine::SQLite};
+    if (std::getenv("STOCK_TEST_POSTGRES")) engines.push_back(Engine::PostgreSQL);
+    if (arguments.size() == 2 && arguments[0] == "--prepare") {
+        for (Engine engine : engines) {
+            prepareCompany(engine, smallCompany, arguments[1]);
+            prepareCompany(engine, largeCompany, arguments[1]);
+        }
+        return failures->failures ? 1 : 0;
+    }
+    if (arguments.empty() || arguments.size() > 2 || (arguments.size() == 2 && arguments[1] != "--small")) {
+        std::cerr << "usage: stock_bench FOLDER [--small] | --prepare FOLDER | --key\n";
+        return 2;
+    }
+    Table table;
+    table.heading();
+    for (Engine engine : engines) measure(table, engine, arguments[0], arguments.size() == 1);
+    if (failures->failures) {
+        std::cerr << failures->failures << " failures spoil the run\n";
+        return 1;
+    }
+    if (table.misses) std::cout << table.misses << " limits missed\n";
+    return table.misses ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace stock::bench
+
+int main(int argc, char** argv) {
+    try {
+        return stock::bench::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "stock_bench: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,215 @@
+#include "bench/works.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/database/database.h"
+#include "platform/host/globals.h"
+#include "src/adjustment/debit/browse.h"
+
+namespace stock::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Seconds since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+template <class Work>
+Seconds timed(Work&& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    return since(start);
+}
+
+Seconds median(std::vector<Seconds> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+[[noreturn]] void lost(const std::string& what) { throw std::runtime_error(what); }
+
+void expect(bool holds, const std::string& what) {
+    if (!holds) lost(what);
+}
+
+std::unique_ptr<Database> connectTo(const std::string& location) {
+    auto database = Database::open(location);
+    if (!database) lost("Cannot open " + location + ": " + database.error().message);
+    return std::move(*database);
+}
+
+/// A line of an item that never was at the location brings a note first.
+void passNewBalanceNote(Clerk& clerk) {
+    if (!clerk.boxIsUp()) return;
+    const std::string note = clerk.message();
+    expect(note.find("it will be created now") != std::string::npos, "Unexpected box: " + note);
+}
+
+Clerk& openBrowse(Clerk& clerk, const EnteredKind& kind) {
+    clerk.onThread([&] { GLO.INTRTYPE = kind.type; });
+    return clerk.open(kind.browse);
+}
+
+/// Leaves the header form, which the browse's Insert opened, without keeping the document.
+void cancelHeader(Clerk& clerk) {
+    if (clerk.press("?CANCEL").boxIsUp()) clerk.answer(Answer::Yes);
+}
+
+long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace
+
+const EnteredKind debitAdjustment{
+    .name = "debit adjustment",
+    .browse = TADJUSTDB,
+    .type = "DB",
+    .login = "APPROVER1",
+    .completeHeader = [](Clerk& clerk) { clerk.type("?LOC:COACODE", "5100"); },
+    .enterLine =
+        [](Clerk& clerk, const std::string& item) {
+            clerk.type("?INT2:ITEMID", item).type("?INT2:LOCATIONID", "MAIN-A");
+            passNewBalanceNote(clerk);
+            clerk.type("?INT2:QT", "3").press("?OK");
+        },
+};
+
+std::string itemForLine(int line, int items) {
+    const std::string digits = std::to_string(line % items + 1);
+    return "I" + std::string(4 - digits.size(), '0') + digits;
+}
+
+Seconds floorOf(const std::string& location) {
+    const ThreadConnection connection(connectTo(location));
+    auto clear = [] {
+        if (!db().execute(sql("delete from DBA.ZKConfig where ConfigID like 'FloorRow%'"))) lost("Cannot clear");
+    };
+    clear();
+    const Seconds time = timed([] {
+        for (int row = 0; row < 101; ++row)
+            if (const Status written = db().execute(sql("insert into DBA.ZKConfig (ConfigID, ConfigValue) values (?, ?)",
+                                                        "FloorRow" + std::to_string(row), "1"));
+                !written)
+                lost("The floor's insert: " + written.error().message);
+    });
+    clear();
+    return time;
+}
+
+Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items) {
+    Clerk clerk(location, kind.login);
+    openBrowse(clerk, kind);
+    std::string number;
+    const Seconds time = timed([&] {
+        clerk.press("?INSERT");
+        kind.completeHeader(clerk);
+        for (int line = 0; line < lines; ++line) {
+            clerk.press("?INSERT");
+            kind.enterLine(clerk, itemForLine(line, items));
+        }
+        clerk.press("?OK");
+        expect(clerk.depth() == 1, "The header form stayed open: " + clerk.title());
+        number = clerk.cell("No");
+        clerk.press("?APPROVE");
+        clerk.press("?POST");
+    });
+    clerk.key(Key::Esc);
+
+    const ThreadConnection connection(connectTo(location));
+    const auto stored = db().rows<int, int, int>(
+        sql("select h.Approved, h.Posted, (select count(*) from DBA.INTransDtl d where d.SiteID=h.SiteID and "
+            "d.Sys=h.Sys) from DBA.INTransHdr h where h.TrNo=?",
+            number));
+    expect(stored && stored->size() == 1, "The document " + number + " is not stored");
+    const auto [approved, posted, lineCount] = stored->front();
+    expect(approved == 1 && posted == 1 && lineCount == lines,
+           "The document " + number + " is not approved and posted with its " + std::to_string(lines) + " lines");
+    return time;
+}
+
+std::vector<Seconds> lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items) {
+    Clerk clerk(location, kind.login);
+    openBrowse(clerk, kind).press("?INSERT");
+    kind.completeHeader(clerk);
+    std::vector<Seconds> times;
+    for (int line = 0; line < lines; ++line)
+        times.push_back(timed([&] {
+            clerk.press("?INSERT");
+            kind.enterLine(clerk, itemForLine(line, items));
+        }));
+    expect(clerk.depth() == 2, "A line form stayed open");
+    cancelHeader(clerk);
+    clerk.key(Key::Esc);
+    return times;
+}
+
+BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, const std::string& number) {
+    constexpr int tries = 5;
+    Clerk clerk(location, kind.login);
+    clerk.onThread([&] { GLO.INTRTYPE = kind.type; });
+    std::vector<Seconds> opened, paged, located, items, locations;
+    for (int round = 0; round < tries; ++round) {
+        opened.push_back(timed([&] { clerk.open(kind.browse); }));
+        expect(!clerk.column("No").empty(), "The browse lists nothing");
+        clerk.click("?LIST");
+        for (int page = 0; page < 2; ++page) paged.push_back(timed([&] { clerk.key(Key::PageDown); }));
+        located.push_back(timed([&] { clerk.type("?LOCATOR", number); }));
+        expect(clerk.cell("No") == number, "The locator did not find " + number);
+        clerk.key(Key::Esc);
+    }
+    openBrowse(clerk, kind).press("?INSERT");
+    kind.completeHeader(clerk);
+    clerk.press("?INSERT");
+    for (int round = 0; round < tries; ++round) {
+        items.push_back(timed([&] { clerk.press("?CALLLOOKUP"); }));
+        expect(clerk.depth() == 4, "The item list did not open");
+        clerk.key(Key::Esc);
+    }
+    clerk.type("?INT2:ITEMID", itemForLine(0, 1));
+    for (int round = 0; round < tries; ++round) {
+        locations.push_back(timed([&] { clerk.press("?CALLLOOKUP:2"); }));
+        expect(clerk.depth() == 4, "The location list did not open");
+        clerk.key(Key::Esc);
+    }
+    if (clerk.press("?CANCEL").boxIsUp()) clerk.answer(Answer::Yes);
+    cancelHeader(clerk);
+    clerk.key(Key::Esc);
+    return {median(opened), median(paged), median(located), median(items), median(locations)};
+}
+
+SortTime slowestSort(const std::string& location, const EnteredKind& kind) {
+    Clerk clerk(location, kind.login);
+    openBrowse(clerk, kind);
+    SortTime slowest;
+    for (const std::string& header : clerk.headers())
+        for (int way = 0; way < 2; ++way) {
+            const Seconds time = timed([&] { clerk.clickHeader(header); });
+            expect(!clerk.column("No").empty(), "Sorted by " + header + ", the browse lists nothing");
+            if (time > slowest.time) slowest = {header, time};
+        }
+    clerk.key(Key::Esc);
+    return slowest;
+}
+
+Memory memoryWhileScrolling(const std::string& location, const EnteredKind& kind) {
+    Clerk clerk(location, kind.login);
+    openBrowse(clerk, kind).click("?LIST");
+    Memory memory{.firstPage = residentBytes()};
+    while (!clerk["?LIST"].page.atEnd) {
+        clerk.key(Key::PageDown);
+        ++memory.pages;
+    }
+    memory.lastPage = residentBytes();
+    clerk.key(Key::Esc);
+    return memory;
+}
+
+}  // namespace stock::bench

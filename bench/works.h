@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/clerk.h"
+
+namespace stock::bench {
+
+using Seconds = double;
+
+/// A kind of document as a clerk enters it: its browse, what its header form needs before it takes lines, and one
+/// line through the line form that the header's Insert opens. Another kind is one more of these.
+struct EnteredKind {
+    std::string name;
+    void (*browse)();
+    std::string type;
+    /// Who enters, approves and posts it.
+    std::string login;
+    std::function<void(Clerk&)> completeHeader;
+    /// The item is one of the company's own; the form is closed again by its OK.
+    std::function<void(Clerk&, const std::string& item)> enterLine;
+};
+
+extern const EnteredKind debitAdjustment;
+
+/// The item of the company that a line takes, in turn.
+std::string itemForLine(int line, int items);
+
+/// 101 rows of one column each, each inserted in a transaction of its own, on a connection of its own.
+Seconds floorOf(const std::string& location);
+
+/// From the browse's Insert to the posted document: the header, `lines` lines, its save, approval and posting.
+Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items);
+
+/// How long each line took, from the header form's Insert to the line form's OK, in a document of `lines` lines.
+std::vector<Seconds> lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items);
+
+struct BrowseTimes {
+    Seconds firstPage = 0;
+    Seconds nextPage = 0;
+    Seconds locate = 0;
+    Seconds itemList = 0;
+    Seconds locationList = 0;
+};
+/// Each the median of several tries. `number` is a document of the current period that the locator must find.
+BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, const std::string& number);
+
+struct SortTime {
+    std::string column;
+    Seconds time = 0;
+};
+/// The slowest column by which the browse sorts, each column sorted both ways.
+SortTime slowestSort(const std::string& location, const EnteredKind& kind);
+
+struct Memory {
+    long firstPage = 0;
+    long lastPage = 0;
+    int pages = 0;
+};
+/// The resident set of the process, in bytes, at the browse's first page and once it has paged to the period's end.
+Memory memoryWhileScrolling(const std::string& location, const EnteredKind& kind);
+
+}  // namespace stock::bench
