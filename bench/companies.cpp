@@ -122,12 +122,12 @@ void putPeriods() {
 }
 
 void putItems(const CompanySize& size) {
-    BulkInsert items("INItem", {"ItemID", "Description", "Barcode", "UnitSetID", "ValueMtd", "Lot_", "ItemType",
-                                "VolumeItem", "Inventory_Unit", "Unit2", "sales_unit", "sales_price", "sales_ccy",
-                                "ItemGroupID", "GL_GroupID"});
+    BulkInsert items(
+        "INItem", {"ItemID", "Description", "Barcode", "UnitSetID", "ValueMtd", "Lot_", "ItemType", "VolumeItem",
+                   "Inventory_Unit", "Unit2", "sales_unit", "sales_price", "sales_ccy", "ItemGroupID", "GL_GroupID"});
     for (int item = 0; item < size.items; ++item)
-        items.add({itemId(item), "Stock item " + padded(item + 1, 4), "2" + padded(item + 1, 6), "PCS", "AVG", 0, 1,
-                   0, "PCS", "PCS", "PCS", Decimal(100), "IDR", 1, "GOODS"});
+        items.add({itemId(item), "Stock item " + padded(item + 1, 4), "2" + padded(item + 1, 6), "PCS", "AVG", 0, 1, 0,
+                   "PCS", "PCS", "PCS", Decimal(100), "IDR", 1, "GOODS"});
     items.flush();
 }
 
@@ -139,16 +139,16 @@ struct Generated {
 const char* const locations[] = {"MAIN-A", "MAIN-B"};
 
 void putDocuments(const CompanySize& size, Generated& generated) {
-    BulkInsert headers("INTransHdr",
-                       {"SiteID", "Sys", "PeriodID", "EntityID", "XRPeriod", "TrNo", "TrDate", "TrType", "TransCode",
-                        "Created_by", "Approved", "CounterCOAID", "NetAmt", "ControlTotal", "Saved_", "COGS1", "COGS2",
-                        "ApprovalDtlID", "ApprovalBegun"});
+    BulkInsert headers("INTransHdr", {"SiteID", "Sys", "PeriodID", "EntityID", "XRPeriod", "TrNo", "TrDate", "TrType",
+                                      "TransCode", "Created_by", "Approved", "CounterCOAID", "NetAmt", "ControlTotal",
+                                      "Saved_", "COGS1", "COGS2", "ApprovalDtlID", "ApprovalBegun"});
     BulkInsert approvers("INTransHdrApproval",
                          {"SiteID", "Sys", "ApproverNo", "ApproverID", "Approved", "GroupNo", "ApprovedDate"});
-    BulkInsert lines("INTransDtl", {"SiteID", "Sys", "LineNo", "TransCode", "ItemID", "Barcode", "PeriodID",
-                                    "LocationID", "QT", "UnitID", "Qty", "Description", "UnitPrice", "GrossAmt",
-                                    "COGSUnit", "COGSUnit2", "LineItemKind", "COGS1", "COGS2", "StockValue1",
-                                    "StockValue2"});
+    BulkInsert lines(
+        "INTransDtl",
+        {"SiteID",     "Sys",       "LineNo",       "TransCode", "ItemID",      "Barcode",     "PeriodID",
+         "LocationID", "QT",        "UnitID",       "Qty",       "Description", "UnitPrice",   "GrossAmt",
+         "COGSUnit",   "COGSUnit2", "LineItemKind", "COGS1",     "COGS2",       "StockValue1", "StockValue2"});
     const Decimal price = 100;
     const Decimal dollarPrice = Decimal(1) / Decimal(100);
     const Date today = Date::today();
@@ -187,9 +187,27 @@ void putDocuments(const CompanySize& size, Generated& generated) {
             std::vector<Decimal>& byPeriod = generated.moved[{item, location}];
             if (byPeriod.empty()) byPeriod.resize(periodCount + 1);
             byPeriod[period] = byPeriod[period] + qty;
-            lines.add({"MAIN", document + 1, line + 1, 5, itemId(item), "2" + padded(item + 1, 6), period,
-                       locations[location], qty, "PCS", qty, "Stock item " + padded(item + 1, 4), price, qty * price,
-                       price, dollarPrice, "N", qty * price, qty * dollarPrice, qty * price, qty * dollarPrice});
+            lines.add({"MAIN",
+                       document + 1,
+                       line + 1,
+                       5,
+                       itemId(item),
+                       "2" + padded(item + 1, 6),
+                       period,
+                       locations[location],
+                       qty,
+                       "PCS",
+                       qty,
+                       "Stock item " + padded(item + 1, 4),
+                       price,
+                       qty * price,
+                       price,
+                       dollarPrice,
+                       "N",
+                       qty * price,
+                       qty * dollarPrice,
+                       qty * price,
+                       qty * dollarPrice});
         }
     }
     approvers.flush();
@@ -258,6 +276,14 @@ bool holdsCompany(const std::string& location, const CompanySize& size) {
     return documents && *documents >= size.documents;
 }
 
+/// The server's own maintenance keeps statistics of every table, but a company just loaded or restored has none yet,
+/// and without them the planner takes each table for a few rows.
+void analyze(const std::string& location) {
+    auto database = Database::open(location);
+    if (!database) require(database.error(), "Opening " + location);
+    require((*database)->execute(Sql::trusted("analyze")), "Gathering statistics");
+}
+
 }  // namespace
 
 std::string cacheKey() {
@@ -281,6 +307,7 @@ std::string prepareCompany(Engine engine, const CompanySize& size, const fs::pat
     if (engine == Engine::PostgreSQL) {
         const std::string location = serverLocation(size);
         if (!holdsCompany(location, size)) generate(location, size);
+        analyze(location);
         return location;
     }
     fs::create_directories(folder);

@@ -156,8 +156,8 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
 int run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && arguments[0] == "--key") {
-        std::cout << cacheKey() << " " << serverDatabaseName(smallCompany) << " "
-                  << serverDatabaseName(largeCompany) << "\n";
+        std::cout << cacheKey() << " " << serverDatabaseName(smallCompany) << " " << serverDatabaseName(largeCompany)
+                  << "\n";
         return 0;
     }
     auto* failures = new FailureCount;

@@ -95,8 +95,9 @@ Seconds floorOf(const std::string& location) {
     clear();
     const Seconds time = timed([] {
         for (int row = 0; row < 101; ++row)
-            if (const Status written = db().execute(sql("insert into DBA.ZKConfig (ConfigID, ConfigValue) values (?, ?)",
-                                                        "FloorRow" + std::to_string(row), "1"));
+            if (const Status written =
+                    db().execute(sql("insert into DBA.ZKConfig (ConfigID, ConfigValue) values (?, ?)",
+                                     "FloorRow" + std::to_string(row), "1"));
                 !written)
                 lost("The floor's insert: " + written.error().message);
     });
