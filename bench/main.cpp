@@ -93,7 +93,8 @@ Seconds floorFor(const std::string& location) {
 }
 
 void measure(Table& table, Engine engine, const std::filesystem::path& folder, bool withLarge) {
-    const EnteredKind& kind = debitAdjustment;
+    // The browse, its lists and the long document are those of the first kind.
+    const EnteredKind& kind = enteredKinds.front();
     const std::string small = prepareCompany(engine, smallCompany, folder);
     const std::string large = withLarge ? prepareCompany(engine, largeCompany, folder) : "";
 
@@ -101,12 +102,13 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     table.reference("floor: 101 inserts, each committed", engine, milliseconds(floor));
 
     const double factor = engine == Engine::SQLite ? 10 : 20;
-    const Seconds enteredSmall = enterApproveAndPost(small, kind, 100, smallCompany.items);
-    table.check("100-line " + kind.name + ", entered and posted", engine, milliseconds(enteredSmall),
-                times(factor, "floor", floor), enteredSmall <= factor * floor);
-    if (withLarge) {
-        const Seconds enteredLarge = enterApproveAndPost(large, kind, 100, largeCompany.items);
-        table.check("the same in the large company", engine, milliseconds(enteredLarge),
+    for (const EnteredKind& entered : enteredKinds) {
+        const Seconds enteredSmall = enterApproveAndPost(small, entered, 100, smallCompany.items);
+        table.check("100-line " + entered.name + " posted, small", engine, milliseconds(enteredSmall),
+                    times(factor, "floor", floor), enteredSmall <= factor * floor);
+        if (!withLarge) continue;
+        const Seconds enteredLarge = enterApproveAndPost(large, entered, 100, largeCompany.items);
+        table.check("100-line " + entered.name + " posted, large", engine, milliseconds(enteredLarge),
                     times(1.5, "small", enteredSmall), enteredLarge <= 1.5 * enteredSmall);
     }
 

@@ -68,7 +68,7 @@ long residentBytes() {
 
 }  // namespace
 
-const EnteredKind debitAdjustment{
+const std::vector<EnteredKind> enteredKinds{{
     .name = "debit adjustment",
     .browse = TADJUSTDB,
     .type = "DB",
@@ -80,7 +80,7 @@ const EnteredKind debitAdjustment{
             passNewBalanceNote(clerk);
             clerk.type("?INT2:QT", "3").press("?OK");
         },
-};
+}};
 
 std::string itemForLine(int line, int items) {
     const std::string digits = std::to_string(line % items + 1);

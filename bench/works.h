@@ -23,7 +23,8 @@ struct EnteredKind {
     std::function<void(Clerk&, const std::string& item)> enterLine;
 };
 
-extern const EnteredKind debitAdjustment;
+/// Each is entered, approved and posted with 100 lines, in the small company and in the large one.
+extern const std::vector<EnteredKind> enteredKinds;
 
 /// The item of the company that a line takes, in turn.
 std::string itemForLine(int line, int items);
