@@ -277,11 +277,12 @@ bool holdsCompany(const std::string& location, const CompanySize& size) {
 }
 
 /// The server's own maintenance keeps statistics of every table, but a company just loaded or restored has none yet,
-/// and without them the planner takes each table for a few rows.
-void analyze(const std::string& location) {
+/// and without them the planner takes each table for a few rows. Done now, that maintenance has nothing left to do
+/// while the clerks are measured.
+void vacuum(const std::string& location) {
     auto database = Database::open(location);
     if (!database) require(database.error(), "Opening " + location);
-    require((*database)->execute(Sql::trusted("analyze")), "Gathering statistics");
+    require((*database)->execute(Sql::trusted("vacuum analyze")), "Gathering statistics");
 }
 
 }  // namespace
@@ -307,7 +308,7 @@ std::string prepareCompany(Engine engine, const CompanySize& size, const fs::pat
     if (engine == Engine::PostgreSQL) {
         const std::string location = serverLocation(size);
         if (!holdsCompany(location, size)) generate(location, size);
-        analyze(location);
+        vacuum(location);
         return location;
     }
     fs::create_directories(folder);

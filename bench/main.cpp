@@ -5,6 +5,7 @@
 //        stock_bench --prepare FOLDER   only makes the companies that are not yet stored
 //        stock_bench --key              the name under which the companies are stored
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,6 +98,8 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     const EnteredKind& kind = enteredKinds.front();
     const std::string small = prepareCompany(engine, smallCompany, folder);
     const std::string large = withLarge ? prepareCompany(engine, largeCompany, folder) : "";
+    // The copies just made are still being written out, and would slow every commit that is measured.
+    sync();
 
     const Seconds floor = floorFor(small);
     table.reference("floor: 101 inserts, each committed", engine, milliseconds(floor));
@@ -133,8 +136,8 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     }
 
     // The lines around the 10th and the 500th, so that one slow moment does not decide.
-    const std::vector<Seconds> lines = lineTimes(withLarge ? large : small, kind, 502, smallCompany.items);
-    auto around = [&](int line) { return std::vector<Seconds>(lines.begin() + line - 3, lines.begin() + line + 2); };
+    const std::vector<Seconds> lines = lineTimes(withLarge ? large : small, kind, 505, smallCompany.items);
+    auto around = [&](int line) { return std::vector<Seconds>(lines.begin() + line - 6, lines.begin() + line + 5); };
     auto middle = [](std::vector<Seconds> some) {
         std::sort(some.begin(), some.end());
         return some[some.size() / 2];
