@@ -1,9 +1,11 @@
 // How fast a clerk works in a small company and in a large one, on both engines, against limits that are multiples of
 // the floor: 101 plain inserts, each its own commit, on the same engine in the same run.
 //
-// usage: stock_bench FOLDER [--small]   measures, with the companies stored in FOLDER; --small leaves the large out
-//        stock_bench --prepare FOLDER   only makes the companies that are not yet stored
-//        stock_bench --key              the name under which the companies are stored
+// usage: stock_bench FOLDER [--small]             measures, with the companies stored in FOLDER; --small leaves the
+//                                                 large one out
+//        stock_bench --prepare FOLDER [--small]   only makes the companies that are not yet stored
+//        stock_bench --key                        the name under which the companies are stored, and those of their
+//                                                 databases on the server
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -169,20 +171,23 @@ int run(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(failures);
     std::vector<Engine> engines{Engine::SQLite};
     if (std::getenv("STOCK_TEST_POSTGRES")) engines.push_back(Engine::PostgreSQL);
-    if (arguments.size() == 2 && arguments[0] == "--prepare") {
+    const bool prepareOnly = !arguments.empty() && arguments[0] == "--prepare";
+    const std::vector<std::string> rest(arguments.begin() + (prepareOnly ? 1 : 0), arguments.end());
+    if (rest.empty() || rest.size() > 2 || (rest.size() == 2 && rest[1] != "--small")) {
+        std::cerr << "usage: stock_bench [--prepare] FOLDER [--small] | --key\n";
+        return 2;
+    }
+    const bool withLarge = rest.size() == 1;
+    if (prepareOnly) {
         for (Engine engine : engines) {
-            prepareCompany(engine, smallCompany, arguments[1]);
-            prepareCompany(engine, largeCompany, arguments[1]);
+            prepareCompany(engine, smallCompany, rest[0]);
+            if (withLarge) prepareCompany(engine, largeCompany, rest[0]);
         }
         return failures->failures ? 1 : 0;
     }
-    if (arguments.empty() || arguments.size() > 2 || (arguments.size() == 2 && arguments[1] != "--small")) {
-        std::cerr << "usage: stock_bench FOLDER [--small] | --prepare FOLDER | --key\n";
-        return 2;
-    }
     Table table;
     table.heading();
-    for (Engine engine : engines) measure(table, engine, arguments[0], arguments.size() == 1);
+    for (Engine engine : engines) measure(table, engine, rest[0], withLarge);
     if (failures->failures) {
         std::cerr << failures->failures << " failures spoil the run\n";
         return 1;
