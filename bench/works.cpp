@@ -105,26 +105,25 @@ Seconds floorOf(const std::string& location) {
     return time;
 }
 
-Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items) {
-    Clerk clerk(location, kind.login);
-    openBrowse(clerk, kind);
-    std::string number;
-    const Seconds time = timed([&] {
-        clerk.press("?INSERT");
-        kind.completeHeader(clerk);
-        for (int line = 0; line < lines; ++line) {
-            clerk.press("?INSERT");
-            kind.enterLine(clerk, itemForLine(line, items));
-        }
-        clerk.press("?OK");
-        expect(clerk.depth() == 1, "The header form stayed open: " + clerk.title());
-        number = clerk.cell("No");
-        clerk.press("?APPROVE");
-        clerk.press("?POST");
-    });
-    clerk.key(Key::Esc);
+namespace {
 
-    const ThreadConnection connection(connectTo(location));
+/// Answers the document's number.
+std::string enterOne(Clerk& clerk, const EnteredKind& kind, int lines, int items) {
+    clerk.press("?INSERT");
+    kind.completeHeader(clerk);
+    for (int line = 0; line < lines; ++line) {
+        clerk.press("?INSERT");
+        kind.enterLine(clerk, itemForLine(line, items));
+    }
+    clerk.press("?OK");
+    expect(clerk.depth() == 1, "The header form stayed open: " + clerk.title());
+    const std::string number = clerk.cell("No");
+    clerk.press("?APPROVE");
+    clerk.press("?POST");
+    return number;
+}
+
+void expectPosted(const std::string& number, int lines) {
     const auto stored = db().rows<int, int, int>(
         sql("select h.Approved, h.Posted, (select count(*) from DBA.INTransDtl d where d.SiteID=h.SiteID and "
             "d.Sys=h.Sys) from DBA.INTransHdr h where h.TrNo=?",
@@ -133,6 +132,22 @@ Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind
     const auto [approved, posted, lineCount] = stored->front();
     expect(approved == 1 && posted == 1 && lineCount == lines,
            "The document " + number + " is not approved and posted with its " + std::to_string(lines) + " lines");
+}
+
+}  // namespace
+
+Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items) {
+    Clerk clerk(location, kind.login);
+    openBrowse(clerk, kind);
+    // A short document first, so that neither company pays alone for what the first one costs.
+    const std::string first = enterOne(clerk, kind, 5, items);
+    std::string number;
+    const Seconds time = timed([&] { number = enterOne(clerk, kind, lines, items); });
+    clerk.key(Key::Esc);
+
+    const ThreadConnection connection(connectTo(location));
+    expectPosted(first, 5);
+    expectPosted(number, lines);
     return time;
 }
 
