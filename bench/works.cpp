@@ -63,6 +63,7 @@ long residentBytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
+    expect(resident > 0, "Cannot read the resident set from /proc/self/statm");
     return resident * sysconf(_SC_PAGESIZE);
 }
 

@@ -29,7 +29,7 @@ extern const std::vector<EnteredKind> enteredKinds;
 /// The item of the company that a line takes, in turn.
 std::string itemForLine(int line, int items);
 
-/// 101 rows of one column each, each inserted in a transaction of its own, on a connection of its own.
+/// 101 small configuration rows, each inserted in a transaction of its own, on a connection of its own.
 Seconds floorOf(const std::string& location);
 
 /// From the browse's Insert to the posted document: the header, `lines` lines, its save, approval and posting.
