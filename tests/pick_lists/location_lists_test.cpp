@@ -134,6 +134,16 @@ TEST_P(LocationLists, SortByAFigure) {
     EXPECT_EQ(user.type("?LOCATOR", "8.5").cell("Location ID"), "PLAIN");
 }
 
+TEST_P(LocationLists, ALocatorTakesQuotesCommentMarksAndAccentsAsData) {
+    company.run(
+        "insert into DBA.INLocation (LocationID, WarehouseID, LocationType) values ('O''B;--\xc3\xa9', 'MAIN', 1);");
+    user.open(SELECTLOCATION_DBADJ_NC, Request::Select);
+    const std::pair<const char*, const char*> cases[] = {
+        {"o'b;--\xc3\xa9", "O'B;--\xc3\xa9"}, {"PLAIN' or 1=1 --", "QA"}, {"/* x */", "BARE"}};
+    for (const auto& [typed, found] : cases) EXPECT_EQ(user.type("?LOCATOR", typed).cell("Location ID"), found);
+    user.type("?LOCATOR", "O'B").key(Key::Enter).onThread([] { EXPECT_EQ(INL.LocationID, "O'B;--\xc3\xa9"); });
+}
+
 TEST_P(LocationLists, ShowLotsOnlyWhereItemAndLocationHaveThem) {
     user.open(IN_CHOOSE_LOCATIONCRADJ, Request::Select);
     EXPECT_FALSE(user.highlight("PLAIN").canUse("?LOT"));
