@@ -123,6 +123,10 @@ TEST_P(LocationLists, TheChoosersShowTheFiguresThatTheUserWants) {
     EXPECT_EQ(figures(CHOOSESELECTLOCATION_DBADJ), "Warehouse ID=MAIN;" + stock + "Unit=PCS;");
     EXPECT_EQ(figures(IN_CHOOSE_LOCATIONCRADJ), stock + "Unit=PCS;");
     EXPECT_EQ(figures(IN_CHOOSE_LOCATIONTRF), "Earliest Expired=;Unit ID=PCS;" + stock);
+    company.configure("IN_QtyFormat5", "4");
+    EXPECT_EQ(
+        figures(CHOOSESELECTLOCATION_DBADJ),
+        "Warehouse ID=MAIN;On Hand=10.5000;In SO=3.0000;Available=7.5000;In PO=1.0000;Net Stock=8.5000;Unit=PCS;");
 
     user.onThread([] { INT2.ItemID = "SERVICE"; });
     EXPECT_EQ(figures(IN_CHOOSE_LOCATIONCRADJ), "Warehouse ID=MAIN;");
