@@ -108,6 +108,10 @@ TEST_P(LocationLists, FollowTheUsersPreferences) {
     EXPECT_EQ(locations(SELECTLOCATION_ITEMBALCRADJ), "ENTITY");
     EXPECT_EQ(locations(SELECTLOCATION_ITEMBALTRF), "CONSIGN ENTITY PLAIN QA RANGE TYPE2");
     EXPECT_EQ(locations(SELECTLOCATION_TRO), "");
+
+    // Only browses take a login's own values under any other setting than 0.
+    company.configure("ZRV_UserLimited", "2");
+    EXPECT_EQ(locations(SELECTLOCATION_DBADJ), "BARE CONSIGN PLAIN QA TYPE2");
 }
 
 TEST_P(LocationLists, TheChoosersShowTheFiguresThatTheUserWants) {
