@@ -191,7 +191,9 @@ TEST_P(DebitRoad, EachKindOfItemGoesFromEntryThroughPostingToVoid) {
 
         const INTRANSHDR document = enter(type, road);
         EXPECT_TRUE(document.hasFinalNumber()) << document.TrNo;
-        EXPECT_EQ(document.NetAmt, moved1);
+        const Opened<VSUMINTRANSDTL> totals(document.SiteID, document.Sys);
+        EXPECT_EQ(totals.NetAmt1, moved1);
+        EXPECT_EQ(totals.NetAmt2, moved2);
         EXPECT_EQ(holdingOf(road.item, road.location), road.entered);
         EXPECT_THAT(balancesOf(road.item, road.location), ElementsAre(Pair(2, qty), Pair(3, qty)));
         EXPECT_EQ(layersOf(document), road.layers);
