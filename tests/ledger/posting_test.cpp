@@ -98,6 +98,36 @@ TEST_P(Posting, EachStepRefusesADocumentInTheWrongState) {
     EXPECT_THAT(errorOf(withoutJournals.remove()), HasSubstr("posted in the general ledger"));
 }
 
+TEST_P(Posting, EachStepIsDoneWhollyOrNotAtAll) {
+    const auto voided = receive("FIFO", 10, 10);
+    putDocument({.type = "CR", .lines = {{"FIFO", "MAIN-A", 6}}, .state = posted});
+    putDocument({.manual = true, .lines = {{"FIFO", "MAIN-A", 10, 20}}, .state = posted});
+    const auto debit = putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 10}}, .state = approved});
+    const auto books = [&] {
+        return std::tuple{Header(debit).Posted, Header(voided).Void_, rowsIn("GLTrHdr"),
+                          rowsIn("GLTrDtl"),    held("FIFO"),         variances()};
+    };
+    const std::pair<const char*, std::function<std::string()>> steps[] = {
+        {"post", [&] { return post(debit); }},
+        {"unpost", [&] { return unpost(debit); }},
+        {"void", [&] { return makeVoid(voided); }},
+    };
+    for (const auto& [name, step] : steps) {
+        for (int spared = 0;; ++spared) {
+            const auto before = books();
+            std::string failure;
+            {
+                const FailingStatements failing("", spared);
+                failure = step();
+            }
+            if (failure.empty()) break;
+            EXPECT_EQ(books(), before) << name << " failed after " << spared << " statements: " << failure;
+        }
+    }
+    EXPECT_EQ(Header(voided).Void_, 1);
+    EXPECT_THAT(held("FIFO"), Pair(4, 80));
+}
+
 TEST_P(Posting, CostCentresMustAddUpInEveryDimension) {
     const auto onSupplies = [](INTRANSHDR& document) { document.CounterCOAID = 5200; };
     const auto debit = putDocument({.lines = {{"STD", "MAIN-A", 2}}, .state = approved, .with = onSupplies});
