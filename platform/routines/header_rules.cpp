@@ -69,6 +69,7 @@ Status updateHeader(const Header& before, const Header& after) {
     keepLedgerFields(wanted, stored);
     TRY(needsSameBooks(stored, wanted));
 
+    if (wanted.Posted != stored.Posted) TRY(needsOpenPeriod(stored));
     if (wanted.Posted && !stored.Posted) TRY(needsPostable(stored));
     if (stored.Posted && !wanted.Posted) TRY(removeJournal(stored));
     if (!stored.isTransfer() && differ(stored, wanted, &Header::XRPeriod, &Header::MANUALCALC_)) {

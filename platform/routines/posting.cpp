@@ -9,12 +9,6 @@
 namespace stock {
 namespace {
 
-Status needsOpenPeriod(const INTRANSHDR& document) {
-    TRY_VALUE(open,
-              db().exists(sql("select 1 from DBA.ZKPeriod where PeriodID=? and PeriodStatus=0", document.PeriodID)));
-    return open ? Status() : refusalAbout(document, "is in a period that is not open");
-}
-
 Status needsBalancedCostCentres(const INTRANSHDR& document) {
     TRY_VALUE(unbalanced, db().scalar<int>(sql("select DBA.INTransHdr_CheckCC(?, ?)", document.SiteID, document.Sys)));
     return unbalanced == 0 ? Status() : refusalAbout(document, "has cost centers that do not add up to its net amount");
@@ -69,6 +63,12 @@ Status annul(const INTRANSHDR& document) {
     TRY(needsJournalOutsideLedger(document));
     TRY(giveStockBack(document));
     return writeVarianceJournal(document);
+}
+
+Status needsOpenPeriod(const INTRANSHDR& document) {
+    TRY_VALUE(open,
+              db().exists(sql("select 1 from DBA.ZKPeriod where PeriodID=? and PeriodStatus=0", document.PeriodID)));
+    return open ? Status() : refusalAbout(document, "is in a period that is not open");
 }
 
 Status needsPostable(const INTRANSHDR& document) {

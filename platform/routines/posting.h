@@ -15,6 +15,8 @@ Status voidDocument(std::string_view site, int sys, std::string_view login);
 
 /// What voiding and deleting share: a locked document gives its stock back, and the variances that stay are journalled.
 Status annul(const INTRANSHDR& document);
+/// Refuses a document whose period is not open: it may be neither posted nor unposted.
+Status needsOpenPeriod(const INTRANSHDR& document);
 /// Refuses a document that is void, posted or not approved.
 Status needsPostable(const INTRANSHDR& document);
 

@@ -153,7 +153,7 @@ TEST_P(Posting, CostCentresMustAddUpInEveryDimension) {
               "");
 }
 
-TEST_P(Posting, WithoutAJournalStillNeedsAnApprovedDocument) {
+TEST_P(Posting, WithoutAJournalStillNeedsAnApprovedDocumentInAnOpenPeriod) {
     Header debit(receive("BOLT", 1, 1));
     debit.Posted = 1;
     EXPECT_THAT(errorOf(debit.store()), HasSubstr("is not approved"));
@@ -161,6 +161,15 @@ TEST_P(Posting, WithoutAJournalStillNeedsAnApprovedDocument) {
     EXPECT_TRUE(succeeded(debit.store()));
     EXPECT_EQ(Header(debit.record()).Posted, 1);
     EXPECT_EQ(rowsIn("GLTrHdr"), 0);
+
+    Header other(putDocument({.state = approved}));
+    company.run("update DBA.ZKPeriod set PeriodStatus=3 where PeriodID=2;");
+    other.Posted = 1;
+    debit.Posted = 0;
+    for (Header* document : {&other, &debit})
+        EXPECT_THAT(errorOf(document->store()), HasSubstr("is in a period that is not open"));
+    EXPECT_EQ(Header(other.record()).Posted, 0);
+    EXPECT_EQ(Header(debit.record()).Posted, 1);
 }
 
 }  // namespace
