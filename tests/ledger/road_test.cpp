@@ -29,6 +29,8 @@ struct Road {
     Triples layers;
     /// What the line brought in, by lot.
     std::vector<std::pair<std::string, Decimal>> lots;
+    /// Lot and detail id.
+    std::vector<std::pair<std::string, std::string>> details;
 };
 
 class DebitRoad : public LedgerTest {
@@ -123,7 +125,8 @@ const Road plain{
 const Road lot{
     .name = "a lot item",
     .before =
-        [](Company&) {
+        [](Company& company) {
+            company.configure("IN_INTransLotDtl", "1");
             putStock("LOT", "MAIN-LOT", 2, 14, {{"OLD", 2}});
         },
     .header = [](Clerk& clerk) { clerk.press("?INT4:MANUALCALC_"); },
@@ -132,6 +135,12 @@ const Road lot{
             clerk.press("?INT2:NEWLOT_");
             for (const auto& [id, quantity] : {std::pair{"A", "4"}, {"B", "6"}})
                 clerk.press("?INSERT:2").type("?INTL:LOTID", id).type("?INTL:QT", quantity).press("?OK");
+            for (const char* detail : {"B-1", "B-2"})
+                clerk.highlight("B", "?LIST:2")
+                    .press("?INSERT:4")
+                    .type("?INTLD:DTLID", detail)
+                    .type("?INTLD:QTY", "3")
+                    .press("?OK");
             clerk.type("?INT2:UNITPRICE", "7.5");
         },
     .item = "LOT",
@@ -139,6 +148,7 @@ const Road lot{
     .opening = {2, 14, 0.0014_d},
     .entered = {12, 89, 0.0089_d},
     .lots = {{"A", 4}, {"B", 6}},
+    .details = {{"B", "B-1"}, {"B", "B-2"}},
 };
 
 const Road volume{
@@ -199,6 +209,10 @@ TEST_P(DebitRoad, EachKindOfItemGoesFromEntryThroughPostingToVoid) {
         EXPECT_EQ(layersOf(document), road.layers);
         for (const auto& [id, quantity] : road.lots)
             EXPECT_EQ(lotStockOf(road.item, road.location, id), quantity) << id;
+        EXPECT_EQ((pairs<std::string, std::string>(
+                      sql("select LotID, DtlID from DBA.INTransLotDtl where SiteID=? and Sys=? order by LotID, DtlID",
+                          document.SiteID, document.Sys))),
+                  road.details);
         EXPECT_EQ(company.value<int>(sql("select count(*) from DBA.INTransHdrApproval where SiteID=? and Sys=?",
                                          document.SiteID, document.Sys)),
                   1);
