@@ -300,6 +300,20 @@ TEST_P(EveryHeader, LineEditsAskTheDatabaseForTheDocumentsState) {
     }
 }
 
+TEST_P(EveryHeader, ALineGuardThatCannotAskRefuses) {
+    const INTRANSHDR document = put(debit);
+    open(debit, document);
+    {
+        const FailingStatements failing("Approved=1");
+        for (const char* button : {"?INSERT", "?DELETE"}) {
+            EXPECT_EQ(clerk.press(button).box().title, "File Error") << button;
+            EXPECT_EQ(clerk.depth(), 1) << button;
+        }
+    }
+    EXPECT_EQ(count("INTransDtl where Sys=" + std::to_string(document.Sys)), 1);
+    save();
+}
+
 TEST_P(EveryHeader, DeletingALineStampsTheOthersExceptInALocationTransfer) {
     loginAs("SUPER");
     for (const Kind& kind : {debit, transfer}) {

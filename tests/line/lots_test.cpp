@@ -126,6 +126,22 @@ TEST_P(LineLots, AnApprovalMadeMeanwhileStopsLotEdits) {
     EXPECT_EQ(storedLine(document).Remarks, "");
 }
 
+TEST_P(LineLots, ALotGuardThatCannotAskRefuses) {
+    company.configure("IN_INTransLotDtl", "1");
+    const INTRANSHDR document = withLot();
+    changeLine(document).press("?INSERT:3").type("?INTLD:DTLID", "D1").press("?OK");
+    {
+        const FailingStatements failing("Approved=1");
+        for (const char* button : {"?INSERT", "?DELETE", "?INSERT:3", "?DELETE:3"}) {
+            EXPECT_EQ(clerk.press(button).box().title, "File Error") << button;
+            EXPECT_EQ(clerk.depth(), 1) << button;
+        }
+    }
+    EXPECT_EQ(rowsOf("INTransLot", document), 1);
+    EXPECT_EQ(rowsOf("INTransLotDtl", document), 1);
+    cancel();
+}
+
 TEST_P(LineLots, LookingAtALotInAClosedPeriodOpensNothingUp) {
     const INTRANSHDR document = withLot();
     company.run("update DBA.ZKPeriod set PeriodStatus=1 where PeriodID=2;");
