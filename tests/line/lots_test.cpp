@@ -126,6 +126,24 @@ TEST_P(LineLots, AnApprovalMadeMeanwhileStopsLotEdits) {
     EXPECT_EQ(storedLine(document).Remarks, "");
 }
 
+TEST_P(LineLots, AKeyOpensNoLotFormThatItsButtonCouldNot) {
+    constexpr int insertLot = 5, changeLot = 6, deleteLot = 7;
+    const INTRANSHDR document = withLot();
+    for (const auto& [slot, key] : {std::pair{insertLot, Key::Insert},
+                                    {changeLot, Key::DoubleClick},
+                                    {changeLot, Key::Enter},
+                                    {deleteLot, Key::Delete}}) {
+        grantAllBut("CLERK", "fINDBAdjustDtl", {slot});
+        EXPECT_EQ(changeLine(document).click("?LIST").key(key).depth(), 1) << slot;
+        cancel();
+    }
+    grantAllBut("CLERK", "fINDBAdjustDtl", {});
+    putInState(document, DocumentState::Approved);
+    EXPECT_EQ(changeLine(document).click("?LIST").key(Key::Insert).key(Key::Delete).depth(), 1);
+    EXPECT_EQ(clerk.key(Key::DoubleClick).depth(), 2);
+    EXPECT_FALSE(clerk.canUse("?INTL:QT"));
+}
+
 TEST_P(LineLots, ALotGuardThatCannotAskRefuses) {
     company.configure("IN_INTransLotDtl", "1");
     const INTRANSHDR document = withLot();
