@@ -330,6 +330,34 @@ TEST_P(EveryHeader, DeletingALineStampsTheOthersExceptInALocationTransfer) {
     }
 }
 
+TEST_P(EveryHeader, AnApprovalBegunLocksLinesAndDeleteAsAnApprovalDoes) {
+    company.run("insert into DBA.ZKApprovalSetUsers (ApprovalDtlID, ApproverNo, ApproverID, GroupNo)"
+                " values (1, 2, 'APPROVER2', 1);");
+    const INTRANSHDR document = put(debit);
+    open(debit, document);
+    putInState(document, DocumentState::Begun);
+    ASSERT_EQ(stored(document).Approved, 0);
+    EXPECT_EQ(clerk.press("?INSERT").message(), "Cannot insert detail to approved transaction");
+    EXPECT_EQ(clerk.press("?DELETE").message(), "Cannot delete detail from approved transaction");
+    cancel();
+    EXPECT_EQ(open(debit, document, Request::Delete).message(), "It cannot be deleted.");
+    EXPECT_EQ(clerk.response(), Response::Cancelled);
+    EXPECT_EQ(count("INTransDtl where Sys=" + std::to_string(document.Sys)), 1);
+}
+
+TEST_P(EveryHeader, AStampThatFailsStillLetsTheLineBeDeleted) {
+    const INTRANSHDR document = put(debit);
+    open(debit, document);
+    {
+        const FailingStatements failing("set Changed_by=?");
+        EXPECT_EQ(clerk.press("?DELETE").box().title, "File Error");
+    }
+    clerk.yes();
+    EXPECT_THAT(clerk.column("Item ID"), IsEmpty());
+    save();
+    EXPECT_EQ(count("INTransDtl where Sys=" + std::to_string(document.Sys)), 0);
+}
+
 TEST_P(EveryHeader, AQuickFormStartsAfreshOnlyAfterASave) {
     for (const char* key : {"IN_QuickForm5", "IN_QuickForm6", "IN_QuickForm20"}) company.configure(key, "1");
     FOR_EVERY_KIND(kind) {

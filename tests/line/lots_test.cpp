@@ -126,6 +126,20 @@ TEST_P(LineLots, AnApprovalMadeMeanwhileStopsLotEdits) {
     EXPECT_EQ(storedLine(document).Remarks, "");
 }
 
+TEST_P(LineLots, AnApprovalBegunMeanwhileStopsLotEditsWithTheApprovedWording) {
+    company.run("insert into DBA.ZKApprovalSetUsers (ApprovalDtlID, ApproverNo, ApproverID, GroupNo)"
+                " values (1, 2, 'APPROVER2', 1);");
+    const INTRANSHDR document = withLot();
+    changeLine(document);
+    putInState(document, DocumentState::Begun);
+    EXPECT_EQ(clerk.press("?INSERT").message(), "Cannot insert lot to approved transaction detail");
+    EXPECT_EQ(clerk.press("?DELETE").message(), "Cannot delete lot from approved transaction detail");
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+    EXPECT_TRUE(clerk.press("?CANCEL").canUse("?CANCEL"));
+    cancel();
+    EXPECT_EQ(rowsOf("INTransLot", document), 1);
+}
+
 TEST_P(LineLots, AKeyOpensNoLotFormThatItsButtonCouldNot) {
     constexpr int insertLot = 5, changeLot = 6, deleteLot = 7;
     const INTRANSHDR document = withLot();
