@@ -42,6 +42,19 @@ TEST_P(LineLots, DeletingTheLastLotEmptiesTheLineAndKeepsWhatWasTyped) {
     EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 0);
 }
 
+TEST_P(LineLots, ACancelledLotFormStillBringsTheLineToTheStoredLots) {
+    const INTRANSHDR document = withLot();
+    changeLine(document);
+    ASSERT_TRUE(succeeded(addLotTo(storedLine(document), "L2", 2, {})));
+    clerk.press("?INSERT").press("?CANCEL");
+    EXPECT_EQ(clerk.text("?INT2:QT"), "3.00");
+    EXPECT_THAT(clerk.column("Lot ID"), ElementsAre("L1", "L2"));
+    EXPECT_EQ(storedLine(document).Qty, 3);
+    EXPECT_FALSE(clerk.canUse("?CANCEL"));
+    save();
+    EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 3);
+}
+
 TEST_P(LineLots, DetailsFollowTheHighlightedLot) {
     company.configure("IN_INTransLotDtl", "1");
     changeLine(putDocument({.lines = {{"LOT", "MAIN-LOT", 5, 0, {{"A", 2}, {"B", 3}}}}}));

@@ -42,6 +42,24 @@ TEST_P(SideTabs, RemarksAreAddedAfterApprovalButNotAfterPosting) {
     EXPECT_TRUE(clerk.canUse("?CHANGE:5"));
 }
 
+TEST_P(SideTabs, AKeyOpensNoRemarkFormThatItsHiddenButtonCouldNot) {
+    constexpr int insertRemarks = 9, changeRemarks = 10, deleteRemarks = 11;
+    putInState(document, DocumentState::Approved);
+    changeLine(document).press("?INSERT:5").type("?REMARKS", "Damp").press("?OK");
+    cancel();
+    for (const auto& [slot, key] : {std::pair{insertRemarks, Key::Insert},
+                                    {changeRemarks, Key::Enter},
+                                    {changeRemarks, Key::DoubleClick},
+                                    {deleteRemarks, Key::Delete}}) {
+        grantAllBut("CLERK", "fINDBAdjustDtl", {slot});
+        EXPECT_EQ(changeLine(document).click("?TAB7").click("?LIST:6").key(key).depth(), 1) << slot;
+        EXPECT_FALSE(clerk.boxIsUp());
+        cancel();
+    }
+    grantAllBut("CLERK", "fINDBAdjustDtl", {});
+    EXPECT_EQ(changeLine(document).click("?TAB7").click("?LIST:6").key(Key::Enter).text("?REMARKS"), "Damp");
+}
+
 TEST_P(SideTabs, WithoutThePriceRightNoCostShows) {
     constexpr int price = 2;
     grantAllBut("CLERK", "fINDBAdjustDtl", {price});
