@@ -171,6 +171,20 @@ TEST_P(LineLots, AKeyOpensNoLotFormThatItsButtonCouldNot) {
     EXPECT_FALSE(clerk.canUse("?INTL:QT"));
 }
 
+TEST_P(LineLots, ALotFormOnALockedDocumentOnlyShowsAndWritesNoLine) {
+    for (const DocumentState state : {DocumentState::Approved, DocumentState::Void}) {
+        const INTRANSHDR document = withLot();
+        putInState(document, state);
+        changeLine(document);
+        const FailingStatements writes("update DBA.INTransDtl");
+        EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+        EXPECT_FALSE(clerk.press("?OK").canUse("?OK"));
+        EXPECT_TRUE(clerk.canUse("?CANCEL"));
+        EXPECT_EQ(writes.failures(), 0);
+        cancel();
+    }
+}
+
 TEST_P(LineLots, ALotGuardThatCannotAskRefuses) {
     company.configure("IN_INTransLotDtl", "1");
     const INTRANSHDR document = withLot();
