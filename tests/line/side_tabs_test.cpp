@@ -60,6 +60,20 @@ TEST_P(SideTabs, AKeyOpensNoRemarkFormThatItsHiddenButtonCouldNot) {
     EXPECT_EQ(changeLine(document).click("?TAB7").click("?LIST:6").key(Key::Enter).text("?REMARKS"), "Damp");
 }
 
+TEST_P(SideTabs, TheLayersTabShowsTheLayersThatTheLineTookWithTheirDates) {
+    changeLine(document).click("?TAB6");
+    EXPECT_THAT(clerk.column("FIFO Date", "?LIST:3"), ElementsAre(shownDate(document.TrDate)));
+    EXPECT_THAT(clerk.column("Inv Quantity", "?LIST:3"), ElementsAre("1.00"));
+    cancel();
+
+    // A layer that came in a period before the issue's own.
+    putStock("FIFO", "MAIN-B", 2, 20);
+    const INTRANSHDR issue = putDocument({.type = "CR", .lines = {{"FIFO", "MAIN-B", 2}}});
+    changeLine(issue).click("?TAB5");
+    EXPECT_THAT(clerk.column("FIFO Date", "?LIST:2"),
+                ElementsAre(shownDate(company.value<Date>("select min(StartDate) from DBA.ZKPeriod"))));
+}
+
 TEST_P(SideTabs, WithoutThePriceRightNoCostShows) {
     constexpr int price = 2;
     grantAllBut("CLERK", "fINDBAdjustDtl", {price});
