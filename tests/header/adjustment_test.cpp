@@ -208,6 +208,16 @@ TEST_P(AdjustmentHeader, TheCalculationModeMustSuitTheLines) {
     EXPECT_TRUE(clerk.press("?DELETE").yes().canUse("?INT4:MANUALCALC_"));
 }
 
+TEST_P(AdjustmentHeader, ALineDeleteLeavesTheCalculationModeClosedWhileALockedLineRemains) {
+    const auto lockedLine = [](INTRANSDTL& line) { line.TrailerType = 9; };
+    const INTRANSHDR document =
+        putDocument({.lines = {{.item = "BOLT", .location = "MAIN-A", .qty = 1},
+                               {.item = "BOLT", .location = "MAIN-A", .qty = 2, .with = lockedLine}}});
+    open(debit, document).highlight("1");
+    EXPECT_FALSE(clerk.press("?DELETE").yes().canUse("?INT4:MANUALCALC_"));
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("2.00"));
+}
+
 TEST_P(AdjustmentHeader, WithManufacturingACreditRefersToADebitOfItsDay) {
     EXPECT_FALSE(insert(credit).type("?INT4:TRMANUALREF2", "free text").visible("?CALLLOOKUP9"));
     cancel();
