@@ -144,6 +144,23 @@ TEST_P(EveryHeader, ANumberKeptFromAFailedSaveIsDrawnAgainOnceAnotherDocumentHas
     EXPECT_NE(stored(document).TrNo, drawn);
 }
 
+TEST_P(EveryHeader, OnlyANewDocumentLosesItsTemporaryNumberToALineEdit) {
+    company.run("update DBA.ZKTrType set ManualNumbering='1';");
+    EXPECT_TRUE(insert(debit).text("?INT4:TRNO").starts_with(":"));
+    complete(debit);
+    addLine(debit, "1");
+    EXPECT_EQ(clerk.text("?INT4:TRNO"), "");
+    clerk.type("?INT4:TRNO", "TYPED");
+    save();
+
+    // A stored document's number cannot be typed here, so it keeps the one it has.
+    const INTRANSHDR left = putDocument({.lines = {{"BOLT", "MAIN-A", 1}}, .number = ":"});
+    ASSERT_TRUE(left.TrNo.starts_with(":"));
+    EXPECT_EQ(open(debit, left).press("?CHANGE").press("?CANCEL").text("?INT4:TRNO"), left.TrNo);
+    save();
+    EXPECT_EQ(stored(left).TrNo, left.TrNo);
+}
+
 TEST_P(EveryHeader, TheDateLiesInThePeriodAndBringsItsRate) {
     splitRatePeriod(true);
     FOR_EVERY_KIND(kind) {

@@ -47,8 +47,10 @@ void addNumbering(HeaderForm& form) {
     const auto enableIfTyped = [&form] { form.window[numberControl].setEnabled(form.type.isNumberedByHand()); };
     form.on(Moment::NewDocument, enableIfTyped);
     form.on(Moment::TypeChosen, enableIfTyped);
+    // The user types the number of a new document before OK. A stored one's cannot be typed here, so it keeps the
+    // number it has until the browse's Change No.
     form.on(Moment::LinesChanged, [&form] {
-        if (form.type.isNumberedByHand() && INT4.hasTemporaryNumber()) INT4.TrNo.clear();
+        if (form.isNew() && form.type.isNumberedByHand() && INT4.hasTemporaryNumber()) INT4.TrNo.clear();
     });
     form.window.onAccept(numberControl, needsUniqueNumber);
     form.onOk([&form] { return form.isNew() && form.type.isNumberedByHand() ? needsTypedNumber() : none; });
