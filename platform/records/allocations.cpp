@@ -8,7 +8,7 @@ const Table& INTRCCDTL::table() {
     using Record = INTRCCDTL;
     static const Table table{"INTRCCDtl",
                              INTRCCDtl,
-                             {COLUMN(SiteID, 10), COLUMN(Sys), COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Pct_),
+                             {COLUMN(SiteID, 10), COLUMN(Sys), COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Pct_, Short),
                               COLUMN(Pct), COLUMN(Amount), COLUMN(Amount1), COLUMN(Amount2)}};
     return table;
 }

@@ -14,7 +14,7 @@ thread_local File<GLCOSTCENTERNAMES> GLC5{"GLC5"};
 const Table& GLCOSTCENTER::table() {
     using Record = GLCOSTCENTER;
     static const Table table{
-        "GLCostCenter", KEY1, {COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Description, 40), COLUMN(Closed)}};
+        "GLCostCenter", KEY1, {COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Description, 40), COLUMN(Closed, Byte)}};
     return table;
 }
 thread_local File<GLCOSTCENTER> GLC8{"GLC8"};
@@ -45,7 +45,7 @@ const Table& ZKCCTPLDTL::table() {
     static const Table table{
         "ZKCCTplDtl",
         PK_ZKCCTPLDTL,
-        {COLUMN(TemplateID, 10), COLUMN(LineNo), COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Pct), COLUMN(COAID)}};
+        {COLUMN(TemplateID, 10), COLUMN(LineNo, Short), COLUMN(CC_No), COLUMN(CC_ID, 10), COLUMN(Pct), COLUMN(COAID)}};
     return table;
 }
 thread_local File<ZKCCTPLDTL> ZKC6{"ZKC6"};
@@ -56,7 +56,7 @@ const Table& ZKTEMPCCID::table() {
         "ZKTempCCID",
         KEY1,
         {COLUMN(SiteID, 10), COLUMN(Sys), COLUMN(LineNo), COLUMN(Module, 3), COLUMN(CC_No), COLUMN(CC_ID, 10),
-         COLUMN(Pct), COLUMN(Amount), COLUMN(Amount1), COLUMN(Amount2), COLUMN(Selected)}};
+         COLUMN(Pct), COLUMN(Amount), COLUMN(Amount1), COLUMN(Amount2), COLUMN(Selected, Short)}};
     return table;
 }
 thread_local File<ZKTEMPCCID> ZKTCC{"ZKTCC"};

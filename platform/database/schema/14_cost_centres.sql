@@ -11,7 +11,7 @@ create table DBA.GLCostCenter (
     CC_No integer not null references DBA.GLCostCenterNames on delete cascade,
     CC_ID varchar(10) not null,
     Description varchar(40) not null default '',
-    Closed integer not null default 0,
+    Closed tinyint not null default 0,
     primary key (CC_No, CC_ID)
 );
 
@@ -35,7 +35,7 @@ create table DBA.ZKCCTpl (
 
 create table DBA.ZKCCTplDtl (
     TemplateID varchar(10) not null,
-    LineNo integer not null,
+    LineNo smallint not null,
     CC_No integer not null default 0,
     CC_ID varchar(10) not null default '',
     Pct decimal not null default 0,
@@ -55,6 +55,6 @@ create table DBA.ZKTempCCID (
     Amount decimal not null default 0,
     Amount1 decimal not null default 0,
     Amount2 decimal not null default 0,
-    Selected integer not null default 0,
+    Selected smallint not null default 0,
     primary key (SiteID, Sys, LineNo, Module, CC_No, CC_ID)
 );

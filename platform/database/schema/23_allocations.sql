@@ -6,7 +6,7 @@ create table DBA.INTRCCDtl (
     Sys integer not null default 0,
     CC_No integer not null default 0,
     CC_ID varchar(10) not null default '',
-    Pct_ integer not null default 0,
+    Pct_ smallint not null default 0,
     Pct decimal not null default 0,
     Amount decimal not null default 0,
     Amount1 decimal not null default 0,
