@@ -1,4 +1,5 @@
 #include "src/adjustment/debit/browse.h"
+#include "src/adjustment/debit/header_form.h"
 #include "tests/cost_centres/allocating.h"
 #include "tests/support/reports.h"
 
@@ -38,6 +39,23 @@ TEST_P(AllocatedDocument, GoesFromItsHeaderFormThroughApprovalAndPostingToPaper)
     for (const char* text : {"Posted", "Typed before", "PROD Production 50.00 500.00", "SOUTH South 100.00 1,000.00"})
         EXPECT_THAT(page, HasSubstr(text));
     expectBooksBalance();
+}
+
+TEST_P(AllocatedDocument, ShownReadOnlyStaysReadOnlyInItsAllocation) {
+    allocate(1, "ADMIN", 40);
+    company.configure("IN_CostCenterDN2_CLERK", "0");
+    clerk.open(
+        [this] {
+            INT4.find(document.SiteID, document.Sys);
+            FADJUSTDB2(1);
+        },
+        Request::Change);
+    clerk.press("?CC").key(Key::Down).key(Key::Up);
+    EXPECT_EQ(usable(), "?CHANGE");
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?OK"));
+    EXPECT_EQ(clerk.press("?CANCEL").press("?CLOSE").depth(), 1);
+    EXPECT_FALSE(clerk.canUse("?INT4:HEADERNOTE"));
+    EXPECT_EQ(company.value<int>("select max(Void_) from DBA.INTransHdr"), 0);
 }
 
 }  // namespace
