@@ -81,7 +81,7 @@ TEST_P(Allocation, TheStateOfTheDocumentAndTheLoginsSettingDecideWhatCanBeUsed) 
 TEST_P(Allocation, InAClosedPeriodNothingIsAddedOrChangedAndClosingIsNotChecked) {
     allocate(1, "ADMIN", 40);
     company.run("update DBA.ZKPeriod set PeriodStatus=2;");
-    open().key(Key::Down).key(Key::Up);
+    open().key(Key::Down).key(Key::Up).activate();
     EXPECT_EQ(usable({"?LOC:TPL_", "?INSERT", "?SHOWALL"}), "");
     EXPECT_FALSE(clerk.press("?CHANGE").canUse("?OK"));
     EXPECT_EQ(clerk.press("?CANCEL").press("?CLOSE").depth(), 0);

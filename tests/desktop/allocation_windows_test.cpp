@@ -45,12 +45,14 @@ TEST(AllocationWindows, FitTheScreenInBothLanguages) {
                 const ThreadConnection connection(company.connect());
                 GLO.adopt(*loadWorkingContext("CLERK"));
                 GLO.CCFORMTYPE = form;
+                // One home currency, whose repeated amounts leave no gap.
+                if (form == "1") GLO.CCY2 = GLO.CCY1;
                 INT4.find(document.SiteID, document.Sys);
                 TINTRCC();
             });
-            look("allocation-" + language);
+            look("allocation-" + form + "-" + language);
             user.click("?LOC:TPL_");
-            look("allocation-template-" + language);
+            look("allocation-template-" + form + "-" + language);
             user.click("?CALLLOOKUP");
             look("allocation-templates-" + language);
             user.click("?EXIT").settle().keys("{Enter}");
