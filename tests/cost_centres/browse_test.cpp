@@ -78,6 +78,20 @@ TEST_P(Allocation, TheStateOfTheDocumentAndTheLoginsSettingDecideWhatCanBeUsed) 
     }
 }
 
+TEST_P(Allocation, ACreditAdjustmentFollowsTheLoginsSettingForCredits) {
+    document = putDocument({.type = "CR",
+                            .lines = {{"BOLT", "MAIN-A", 1}},
+                            .state = DocumentState::Approved,
+                            .with = [](INTRANSHDR& header) { header.CounterCOAID = 5200; }});
+    company.configure("IN_CostCenterDN2_CLERK", "1");
+    open();
+    EXPECT_EQ(usable({"?INSERT", "?CHANGE", "?DELETE"}), "?INSERT?CHANGE?DELETE");
+    clerk.send({.kind = Input::Kind::Quit});
+    company.configure("IN_CostCenterCN2_CLERK", "1");
+    open();
+    EXPECT_EQ(usable({"?INSERT", "?CHANGE", "?DELETE"}), "");
+}
+
 TEST_P(Allocation, InAClosedPeriodNothingIsAddedOrChangedAndClosingIsNotChecked) {
     allocate(1, "ADMIN", 40);
     company.run("update DBA.ZKPeriod set PeriodStatus=2;");
