@@ -26,11 +26,13 @@ bool loginMayEdit() {
     return numberIn(ZKC1.ConfigValue) != 1 || (unfinished && !isApproved() && !approvalBegun());
 }
 
-/// Even an amount of 0 needs a line in every dimension.
+/// A dimension without lines holds nothing, which is its due only when the net amount is nothing: the line forms take
+/// no share of 0, so the window could not otherwise be left.
 Refusal needsEveryDimensionBalanced() {
     VSU.find(INT4.SiteID, INT4.Sys);
     for (const VCCDTL& dimension : orRefuse(selectRecords<VCCDTL>(sql("coaid=?", INT4.CounterCOAID))))
-        if (!VSUM6.find(INT4.SiteID, INT4.Sys, dimension.cc_no) || VSUM6.SumAmount != VSU.NetAmt) return unbalanced();
+        if (!VSUM6.find(INT4.SiteID, INT4.Sys, dimension.cc_no) ? !VSU.NetAmt.isZero() : VSUM6.SumAmount != VSU.NetAmt)
+            return unbalanced();
     return none;
 }
 

@@ -44,6 +44,12 @@ TEST_P(Allocation, AnAccountWithoutDimensionsClosesAtOnce) {
     EXPECT_EQ(clerk.press("?CLOSE").depth(), 0);
 }
 
+TEST_P(Allocation, ANetAmountOfNothingNeedsNoLines) {
+    document = adjustment(0);
+    EXPECT_EQ(open().press("?CLOSE").depth(), 0);
+    EXPECT_EQ(company.value<int>(sql("select DBA.INTransHdr_CheckCC(?, ?)", document.SiteID, document.Sys)), 0);
+}
+
 TEST_P(Allocation, AFailedCheckKeepsTheWindowOpen) {
     open();
     const FailingStatements failing("vCCDtl");
