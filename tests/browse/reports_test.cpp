@@ -28,19 +28,22 @@ ON_BOTH_ENGINES(ReportButtons);
 TEST_P(ReportButtons, EachKindPrintsItsOwnReportsAndOnlyPrintLeavesAMark) {
     const struct {
         BrowsedKind kind;
-        std::string firstId, lastFormId, title;
-        bool showsMarkAtOnce;
+        std::string firstId, lastFormId, taxId, title;
+        bool readsRowAfterPreview, readsRowAfterPrint;
     } cases[] = {
-        {debit, "4000001", "4000005", "IN Debit Adjustment", true},
-        {credit, "4000006", "4000010", "IN Credit Adjustment", true},
-        {transfer, "4000011", "4000015", "IN Location Transfer", true},
-        {shipment, "4000023", "4000027", "IN Replenishment Order Transfer", false},
-        {receipt, "4000017", "4000021", "IN Replenishment Order Receipt", true},
+        {debit, "4000001", "4000005", "", "IN Debit Adjustment", false, true},
+        {credit, "4000006", "4000010", "", "IN Credit Adjustment", false, true},
+        {transfer, "4000011", "4000015", "4000016", "IN Location Transfer", true, true},
+        {shipment, "4000023", "4000027", "4000028", "IN Replenishment Order Transfer", false, false},
+        {receipt, "4000017", "4000021", "4000022", "IN Replenishment Order Receipt", false, true},
     };
     useFormSet();
     company.run("update DBA.ZK_PrintButtonReportFile set Caption=ReportID || ' is too long';");
-    for (const auto& [kind, firstId, lastFormId, title, showsMarkAtOnce] : cases) {
+    for (const auto& [kind, firstId, lastFormId, taxId, title, readsRowAfterPreview, readsRowAfterPrint] : cases) {
+        SCOPED_TRACE(kind.type);
         const std::string number = put(kind, "").TrNo;
+        const Sql printed = sql("select Printed from DBA.INTransHdr where TrNo=?", number);
+        company.run(sql("update DBA.INTransHdr set TaxInvoiceNo='TAX-' || TrNo where TrNo=?", number));
         reopen(kind);
         EXPECT_EQ(clerk.text("?PRINT"), firstId + " is t");
         EXPECT_EQ(clerk.text("?PRINT5"), lastFormId + " is too long");
@@ -48,10 +51,23 @@ TEST_P(ReportButtons, EachKindPrintsItsOwnReportsAndOnlyPrintLeavesAMark) {
         const auto form = shownBy("?PRINT5");
         EXPECT_TRUE(form.mayPrint);
         EXPECT_EQ(form.printout.title, title + " 5 " + number);
-        EXPECT_EQ(company.value<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", number)), 0);
+        if (kind.isTransfer()) {
+            EXPECT_EQ(clerk.text("?PRINTTAX"), taxId + " is too long");
+            const auto invoice = shownBy("?PRINTTAX");
+            EXPECT_TRUE(invoice.mayPrint);
+            EXPECT_EQ(invoice.printout.title, title + " Tax TAX-" + number);
+        }
+        EXPECT_EQ(company.value<int>(printed), 0);
 
         EXPECT_EQ(shownBy("?PRINT").printout.title, title + " " + number);
-        EXPECT_EQ(marks(), showsMarkAtOnce ? "Pr" : "") << kind.type;
+        EXPECT_EQ(company.value<int>(printed), 1);
+        EXPECT_EQ(marks(), readsRowAfterPrint ? "Pr" : "");
+        // Someone takes the mark away: only a list that reads the row after Preview sees it go.
+        company.run(sql("update DBA.INTransHdr set Printed=0 where TrNo=?", number));
+        shownBy("?PREVIEW");
+        EXPECT_EQ(marks(), readsRowAfterPrint && !readsRowAfterPreview ? "Pr" : "");
+
+        company.run(sql("update DBA.INTransHdr set Printed=1 where TrNo=?", number));
         reopen(kind);
         EXPECT_EQ(clerk.text("?PRINT"), firstId + "R is ");
     }
@@ -71,6 +87,32 @@ TEST_P(ReportButtons, PrintingAgainTakesItsOwnRight) {
     }
     grantOnly("SUPER", "TAdjustDB", {0});
     EXPECT_TRUE(Clerk(company, "SUPER").open(TADJUSTDB).key(Key::Down).canUse("?PRINT"));
+}
+
+TEST_P(ReportButtons, AFailingQueryShowsTheDriversBoxAndTheButtonGoesOnWithNothing) {
+    const std::string number = put(debit, "").TrNo;
+    {
+        const FailingStatements failing("ZK_LabelReportID");
+        clerk.open(debit.browse);
+        for (int caption = 0; caption < 6; ++caption) EXPECT_EQ(clerk.box().title, "File Error");
+        EXPECT_EQ(clerk.text("?PRINT"), "");
+    }
+    {
+        const FailingStatements failing("ZK_PermissionReportID");
+        clerk.press("?PRINT");
+        const Message box = clerk.box();
+        EXPECT_EQ(box.title + ": " + box.text, "File Error: Injected failure");
+        EXPECT_EQ(box.icon, MessageIcon::Stop);
+        EXPECT_FALSE(reports.take().at(0).mayPrint);
+    }
+    {
+        const FailingStatements failing("ZK_CallReportID");
+        clerk.press("?PRINT");
+        EXPECT_EQ(clerk.box().title, "File Error");
+        EXPECT_EQ(clerk.message(), "No report file is set up for this button.");
+        EXPECT_THAT(reports.take(), testing::IsEmpty());
+    }
+    EXPECT_EQ(company.value<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", number)), 0);
 }
 
 TEST_P(ReportButtons, ParametersComeFromTheContextExpressionsAndConstants) {
