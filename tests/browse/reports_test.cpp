@@ -89,6 +89,30 @@ TEST_P(ReportButtons, PrintingAgainTakesItsOwnRight) {
     EXPECT_TRUE(Clerk(company, "SUPER").open(TADJUSTDB).key(Key::Down).canUse("?PRINT"));
 }
 
+TEST_P(ReportButtons, AListThatHasNotSeenTheMarkStillAsksForTheReprintRight) {
+    constexpr int print = 6, reprint = 17;
+    const std::string shipped = put(shipment, "").TrNo;
+    const std::string adjusted = put(debit, "").TrNo;
+    for (const bool mayReprint : {false, true}) {
+        company.run("update DBA.INTransHdr set Printed=0;");
+        grantOnly("APPROVER1", shipment.accessName,
+                  mayReprint ? std::initializer_list<int>{0, print, reprint} : std::initializer_list<int>{0, print});
+        grantOnly("APPROVER1", debit.accessName, {0, print});
+        // A shipment's list does not read its row again after Print.
+        reopen(shipment);
+        shownBy("?PRINT");
+        EXPECT_EQ(clerk.text("?PRINT"), "Print");
+        clerk.press("?PRINT");
+        EXPECT_EQ(reports.take().size(), mayReprint ? 1U : 0U);
+        // Someone else prints the document while the list shows it.
+        reopen(debit);
+        company.run(sql("update DBA.INTransHdr set Printed=1 where TrNo=?", adjusted));
+        clerk.press("?PRINT");
+        EXPECT_THAT(reports.take(), testing::IsEmpty());
+    }
+    EXPECT_EQ(company.value<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", shipped)), 1);
+}
+
 TEST_P(ReportButtons, AFailingQueryShowsTheDriversBoxAndTheButtonGoesOnWithNothing) {
     const std::string number = put(debit, "").TrNo;
     {

@@ -51,7 +51,8 @@ void offer(DocumentBrowse& browse, const ReportButton& button) {
     });
 }
 
-/// Printing a document again takes another right than printing it first, and the button says which it would be.
+/// Printing a document again takes another right than printing it first, and the button says which it would be. Comes
+/// before the button's own rule.
 void tellPrintFromReprint(DocumentBrowse& browse, const std::string& reportId) {
     struct State {
         std::string printCaption;
@@ -77,6 +78,13 @@ void tellPrintFromReprint(DocumentBrowse& browse, const std::string& reportId) {
     browse.rights.restrictWhile([may] { return !may("Print") && !may("Reprint"); }, {.hides = {"?GROUP1"}});
     browse.rights.restrictWhile([may, state] { return state->printed && !may(*state->printed ? "Reprint" : "Print"); },
                                 {.hides = {"?PRINT"}});
+
+    // The row may have been read before the document was printed, here or by someone else, and some kinds never read
+    // it again after Print: the stored mark decides which right a press takes.
+    browse.onAction("?PRINT", [may] {
+        const Sql printed = sql("select Printed from DBA.INTransHdr where SiteID=? and Sys=?", INT4.SiteID, INT4.Sys);
+        return may(orRefuse(db().scalar<int>(printed)) != 0 ? "Reprint" : "Print") ? none : silently();
+    });
 }
 
 }  // namespace
@@ -85,8 +93,8 @@ void offerReports(DocumentBrowse& browse) {
     const ReportTable& reports = browse.table.reports;
     const std::string reportId = std::to_string(reports.firstId);
     offer(browse, {"?PREVIEW", reportId, reports.title, Purpose::Preview});
-    offer(browse, {"?PRINT", reportId, reports.title, Purpose::Print});
     tellPrintFromReprint(browse, reportId);
+    offer(browse, {"?PRINT", reportId, reports.title, Purpose::Print});
     offerForm(browse, "?PRINT2_", 1, "2");
     offerForm(browse, "?PRINT3", 2, "3");
     offerForm(browse, "?PRINT4", 3, "4");
