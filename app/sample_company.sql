@@ -344,43 +344,43 @@ insert into DBA.ZKDetailTransaction (ID, Transcode) values
 
 insert into DBA.ZK_PrintButtonReportFile (ReportID, Caption, ReportFile) values
     -- Debit adjustment
-    ('4000001',  'Print',        'document.report'),
-    ('4000001R', 'Reprint',      'document.report'),
-    ('4000002',  'Store copy',   'document.report'),
-    ('4000003',  'Finance copy', 'document.report'),
-    ('4000004',  'Audit copy',   'document.report'),
-    ('4000005',  'File copy',    'document.report'),
+    ('4000001',  'Print',         'document.report'),
+    ('4000001R', 'Reprint',       'document.report'),
+    ('4000002',  'Store copy',    'document.report'),
+    ('4000003',  'Finance copy',  'document.report'),
+    ('4000004',  'Audit copy',    'document.report'),
+    ('4000005',  'File copy',     'document.report'),
     -- Credit adjustment
-    ('4000006',  'Print',        'document.report'),
-    ('4000006R', 'Reprint',      'document.report'),
-    ('4000007',  'Store copy',   'document.report'),
-    ('4000008',  'Finance copy', 'document.report'),
-    ('4000009',  'Audit copy',   'document.report'),
-    ('4000010',  'File copy',    'document.report'),
+    ('4000006',  'Print',         'document.report'),
+    ('4000006R', 'Reprint',       'document.report'),
+    ('4000007',  'Store copy',    'document.report'),
+    ('4000008',  'Finance copy',  'document.report'),
+    ('4000009',  'Audit copy',    'document.report'),
+    ('4000010',  'File copy',     'document.report'),
     -- Location transfer
-    ('4000011',  'Print',        'document.report'),
-    ('4000011R', 'Reprint',      'document.report'),
-    ('4000012',  'Store copy',   'document.report'),
-    ('4000013',  'Finance copy', 'document.report'),
-    ('4000014',  'Audit copy',   'document.report'),
-    ('4000015',  'File copy',    'document.report'),
-    ('4000016',  'Print Tax',    'tax_invoice.report'),
+    ('4000011',  'Print',         'document.report'),
+    ('4000011R', 'Reprint',       'document.report'),
+    ('4000012',  'Store copy',    'document.report'),
+    ('4000013',  'Finance copy',  'document.report'),
+    ('4000014',  'Audit copy',    'document.report'),
+    ('4000015',  'File copy',     'document.report'),
+    ('4000016',  'Print Tax Inv', 'tax_invoice.report'),
     -- Inter-site receipt
-    ('4000017',  'Print',        'document.report'),
-    ('4000017R', 'Reprint',      'document.report'),
-    ('4000018',  'Store copy',   'document.report'),
-    ('4000019',  'Finance copy', 'document.report'),
-    ('4000020',  'Audit copy',   'document.report'),
-    ('4000021',  'File copy',    'document.report'),
-    ('4000022',  'Print Tax',    'tax_invoice.report'),
+    ('4000017',  'Print',         'document.report'),
+    ('4000017R', 'Reprint',       'document.report'),
+    ('4000018',  'Store copy',    'document.report'),
+    ('4000019',  'Finance copy',  'document.report'),
+    ('4000020',  'Audit copy',    'document.report'),
+    ('4000021',  'File copy',     'document.report'),
+    ('4000022',  'Print Tax Inv', 'tax_invoice.report'),
     -- Inter-site transfer
-    ('4000023',  'Print',        'document.report'),
-    ('4000023R', 'Reprint',      'document.report'),
-    ('4000024',  'Store copy',   'document.report'),
-    ('4000025',  'Finance copy', 'document.report'),
-    ('4000026',  'Audit copy',   'document.report'),
-    ('4000027',  'File copy',    'document.report'),
-    ('4000028',  'Print Tax',    'tax_invoice.report');
+    ('4000023',  'Print',         'document.report'),
+    ('4000023R', 'Reprint',       'document.report'),
+    ('4000024',  'Store copy',    'document.report'),
+    ('4000025',  'Finance copy',  'document.report'),
+    ('4000026',  'Audit copy',    'document.report'),
+    ('4000027',  'File copy',     'document.report'),
+    ('4000028',  'Print Tax Inv', 'tax_invoice.report');
 
 -- Every report is told its document and who prints it; a tax invoice also the entity whose series it belongs to.
 insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue)
@@ -393,7 +393,7 @@ select r.ReportID, common.* from DBA.ZK_PrintButtonReportFile r, common where r.
 insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue)
 select ReportID, 'Copy', 'String', 'U', Caption from DBA.ZK_PrintButtonReportFile where right(Caption, 4) = 'copy';
 insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue)
-select ReportID, 'Entity', 'String', 'E', 'Loc:Entity' from DBA.ZK_PrintButtonReportFile where Caption = 'Print Tax';
+select ReportID, 'Entity', 'String', 'E', 'Loc:Entity' from DBA.ZK_PrintButtonReportFile where Caption = 'Print Tax Inv';
 
 ---- Opening stock and a few documents ----------------------------------------------------------------------------------
 

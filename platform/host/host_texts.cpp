@@ -168,6 +168,11 @@ constexpr TextPair pairs[] = {
     {"Seller", "Penjual"},
     {"Buyer", "Pembeli"},
     {"Taxable amount", "Dasar pengenaan pajak"},
+    // The captions of the sample company's further forms.
+    {"Store copy", "Salinan gudang"},
+    {"Finance copy", "Salinan keuangan"},
+    {"Audit copy", "Salinan audit"},
+    {"File copy", "Salinan arsip"},
     {"&Print...", "&Cetak..."},
     {"&Save as PDF...", "&Simpan sebagai PDF..."},
     {"Save as PDF", "Simpan sebagai PDF"},

@@ -5,6 +5,7 @@
 
 #include "platform/report/folders.h"
 #include "tests/browse/browse_fixture.h"
+#include "tests/support/language.h"
 #include "tests/support/rights.h"
 
 namespace stock {
@@ -137,6 +138,18 @@ TEST_P(ReportButtons, AFailingQueryShowsTheDriversBoxAndTheButtonGoesOnWithNothi
         EXPECT_THAT(reports.take(), testing::IsEmpty());
     }
     EXPECT_EQ(company.value<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", number)), 0);
+}
+
+TEST_P(ReportButtons, TheSampleCaptionsReadInEitherLanguage) {
+    put(transfer, "PRINTED");
+    company.run("update DBA.INTransHdr set Printed=1;");
+    const InIndonesian language;
+    reopen(transfer);
+    Texts captions;
+    for (const char* button : {"?PREVIEW", "?PRINT", "?PRINT2_", "?PRINT3", "?PRINT4", "?PRINT5", "?PRINTTAX"})
+        captions.push_back(clerk.text(button));
+    EXPECT_EQ(captions, (Texts{"Pratin&jau", "Cetak Ulang", "Salinan gudang", "Salinan keuangan", "Salinan audit",
+                               "Salinan arsip", "Cetak Faktur Pajak"}));
 }
 
 TEST_P(ReportButtons, ParametersComeFromTheContextExpressionsAndConstants) {
