@@ -179,6 +179,12 @@ constexpr TextPair pairs[] = {
     {"There is nothing to print.", "Tidak ada yang dapat dicetak."},
     {"No report file is set up for this button.", "Belum ada berkas laporan untuk tombol ini."},
     {"This report file cannot be used:", "Berkas laporan ini tidak dapat dipakai:"},
+    {"The file is not there.", "Berkas tidak ada."},
+    {"Looked in", "Dicari di"},
+    {"The file cannot be read.", "Berkas tidak dapat dibaca."},
+    {"The file is too large.", "Berkas terlalu besar."},
+    {"The name must be that of a file in the reports folder, without a path.",
+     "Nama harus nama berkas di folder laporan, tanpa path."},
     {"The pages could not be printed.", "Halaman tidak dapat dicetak."},
     {"The printer did not take the pages.", "Printer tidak menerima halaman."},
 

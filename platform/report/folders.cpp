@@ -4,6 +4,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "platform/runtime/language.h"
+
 namespace stock {
 namespace {
 
@@ -21,9 +23,9 @@ Result<std::string> contentOf(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::string text(largestFile + 1, '\0');
     file.read(text.data(), std::ssize(text));
-    if (!file.is_open() || file.bad()) return Error{"The file cannot be read."};
+    if (!file.is_open() || file.bad()) return Error{translated("The file cannot be read.")};
     text.resize(file.gcount());
-    if (text.size() > largestFile) return Error{"The file is too large."};
+    if (text.size() > largestFile) return Error{translated("The file is too large.")};
     return text;
 }
 
@@ -35,14 +37,15 @@ void setReportFolders(std::vector<std::string> folders) {
 }
 
 Result<std::string> readReportFile(std::string_view name) {
-    if (!isPlainName(name)) return Error{"The name must be that of a file in the reports folder, without a path."};
+    if (!isPlainName(name))
+        return Error{translated("The name must be that of a file in the reports folder, without a path.")};
     const std::lock_guard lock(foldersMutex);
-    std::string missing = "The file is not there.";
+    std::string missing = translated("The file is not there.");
     for (const std::string& folder : reportFolders) {
         const std::filesystem::path path = std::filesystem::path(folder) / name;
         std::error_code ignored;
         if (std::filesystem::is_regular_file(path, ignored)) return contentOf(path);
-        missing += "|Looked in " + folder;
+        missing += "|" + translated("Looked in") + " " + folder;
     }
     return Error{missing};
 }

@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/language.h"
 #include "tests/support/reports.h"
 
 namespace stock {
@@ -110,7 +111,13 @@ TEST_P(ReportFiles, ANameCannotLeadOutOfTheFolders) {
     const std::string shipped = shippedReports() + "/document.report";
     for (const std::string& name : {shipped, std::string("../reports/document.report"), std::string("..")})
         EXPECT_THAT(print(name), HasSubstr("without a path"));
-    EXPECT_THAT(print("gone.report"), HasSubstr("gone.report|The file is not there."));
+    EXPECT_THAT(print("gone.report"), HasSubstr("gone.report|The file is not there.|Looked in " + folder));
+    {
+        const InIndonesian language;
+        EXPECT_EQ(print("gone.report"),
+                  "Berkas laporan ini tidak dapat dipakai: gone.report|Berkas tidak ada.|Dicari di " + folder +
+                      "|Dicari di " + shippedReports());
+    }
     EXPECT_EQ(print(""), "No report file is set up for this button.");
     EXPECT_THAT(reports.take(), IsEmpty());
     EXPECT_FALSE(printed());
