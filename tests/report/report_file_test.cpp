@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "platform/report/folders.h"
 #include "platform/report/report.h"
+#include "platform/runtime/language.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
 #include "tests/support/language.h"
@@ -85,6 +88,28 @@ TEST_P(ReportFiles, EveryReportIdHasACaptionAFileAndAPermission) {
     }
     EXPECT_EQ(company.value<int>(sql("select DBA.ZK_PermissionReportID('1', ?, 'IN', 2)", document.TrNo)), 0);
     EXPECT_EQ(company.value<int>("select DBA.ZK_PermissionReportID('4000001', 'NONE', 'IN', 2)"), 0);
+}
+
+TEST(ShippedReports, SayEveryPhraseInIndonesianToo) {
+    // The same in both languages.
+    const std::set<std::string> shared{"Total", "Lot", "Cost Center"};
+    const InIndonesian language;
+    int phrases = 0;
+    for (const auto& file : std::filesystem::directory_iterator(shippedReports())) {
+        std::ostringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        const std::string report = text.str();
+        for (std::size_t at = 0; (at = report.find("{{\"", at)) != std::string::npos;) {
+            const std::size_t start = at + 3;
+            at = report.find('"', start);
+            const std::string phrase = report.substr(start, at - start);
+            ++phrases;
+            if (!shared.contains(phrase)) {
+                EXPECT_NE(translated(phrase), phrase) << file.path().filename();
+            }
+        }
+    }
+    EXPECT_GT(phrases, 50);
 }
 
 TEST_P(ReportFiles, TheCompanysFileGoesFirstAndItsValuesAreOnlyData) {
