@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
@@ -33,6 +34,15 @@ qreal topOfRow(const QTextTable& table, int row) {
     return top;
 }
 
+/// A row that goes on from the one above: its first cell is empty, as beside the lots of a line, or spans from above.
+bool continues(const QTextTable& table, int row) {
+    const QTextTableCell first = table.cellAt(row, 0);
+    if (first.row() != row) return true;
+    QTextCursor text = first.firstCursorPosition();
+    text.setPosition(first.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return text.selectedText().trimmed().isEmpty();
+}
+
 void addBreaksOf(const QTextTable& table, std::vector<Break>& breaks) {
     const qreal top = topOfRow(table, 0);
     breaks.push_back({top});
@@ -40,7 +50,8 @@ void addBreaksOf(const QTextTable& table, std::vector<Break>& breaks) {
     if (headRows <= 0 || headRows >= table.rows()) return;
     const Band head{top, topOfRow(table, headRows)};
     // Neither the head nor the last row, which holds the totals, is left alone on a page.
-    for (int row = headRows + 1; row < table.rows() - 1; ++row) breaks.push_back({topOfRow(table, row), head});
+    for (int row = headRows + 1; row < table.rows() - 1; ++row)
+        if (!continues(table, row)) breaks.push_back({topOfRow(table, row), head});
 }
 
 std::vector<Break> breaksOf(const QTextDocument& strip) {

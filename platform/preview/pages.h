@@ -15,8 +15,9 @@ namespace stock::preview {
 
 /// A printout on sheets of A4, laid out once, so that the screen, a printer and a file all show the same.
 ///
-/// A page ends between two rows of a table that has a <thead>, and the next repeats that head. Any other table, and a
-/// paragraph, stays whole unless it is longer than a page.
+/// A page ends between two rows of a table that has a <thead>, and the next repeats that head; not before a row whose
+/// first cell is empty, which goes with the row above. Any other table, and a paragraph, stays whole unless it is
+/// longer than a page.
 class Pages {
 public:
     /// In the pixels of the style sheet, 96 to the inch.

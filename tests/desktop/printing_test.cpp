@@ -158,6 +158,24 @@ TEST_P(Printing, FiveHundredLinesStandOnceEachOnNumberedPagesUnderTheirHeads) {
     EXPECT_THAT(pages[pages.size() - 2] + pages.back(), HasSubstr("Total 500.00 125,250.00"));
 }
 
+TEST_P(Printing, ThePagesBreakBetweenLinesAndNotBetweenALineAndItsLots) {
+    constexpr int lineCount = 40;
+    TestDocument wanted{.manual = true};
+    for (int line = 1; line <= lineCount; ++line) {
+        const std::string lot = "L" + std::to_string(line) + "-";
+        wanted.lines.push_back({"LOT", "MAIN-LOT", 3, 1, {{lot + "A", 1}, {lot + "B", 1}, {lot + "C", 1}}});
+    }
+    const std::vector<std::string> pages = print(putDocument(wanted), "lots");
+    ASSERT_GT(pages.size(), 2U);
+    for (const std::string& page : pages)
+        for (int line = 1; line <= lineCount; ++line) {
+            const std::string lot = "Lot L" + std::to_string(line) + "-";
+            const bool hasItsLine = page.find(" " + std::to_string(line) + " LOT Paint MAIN-LOT") != std::string::npos;
+            for (const char* which : {"A", "B", "C"})
+                EXPECT_EQ(page.find(lot + which) != std::string::npos, hasItsLine) << lot << which;
+        }
+}
+
 TEST_P(Printing, APreviewIsLeafedThroughByKeyboardAndNothingShortOfOutputMarksTheDocument) {
     const INTRANSHDR document = putDocument({.lines = std::vector<TestLine>(100, {"BOLT", "MAIN-A", 1})});
     openPreview(document, 0);
