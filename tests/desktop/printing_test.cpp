@@ -123,8 +123,9 @@ TEST_P(Printing, ATransferShowsEachLineOnceAndItsTaxInvoiceTheParties) {
                          header.TaxInvoiceNo = "010.001-26.00000007";
                      }});
     EXPECT_THAT(print(document, "transfer").at(0),
-                AllOf(HasSubstr("Location Transfer"), HasSubstr("NOT APPROVED"), HasSubstr("3.00 PCS 40.00 120.00"),
-                      HasSubstr("Lot L-1 3.00 PCS Total 3.00 120.00"), HasSubstr("Received by")));
+                AllOf(HasSubstr("Location Transfer"), HasSubstr("NOT APPROVED"), HasSubstr("Customer C1 – Toko Maju"),
+                      HasSubstr("3.00 PCS 40.00 120.00"), HasSubstr("Lot L-1 3.00 PCS Total 3.00 120.00"),
+                      HasSubstr("Received by")));
     const InIndonesian language;
     EXPECT_THAT(
         print(document, "tax_invoice", "tax_invoice.report").at(0),
