@@ -212,12 +212,20 @@ TEST_P(HeaderApproval, ANewDocumentIsApprovedAsItIsSaved) {
     EXPECT_EQ(complete(credit).press("?OK").message(), "Access denied !|Transaction detail is empty.");
     EXPECT_EQ(clerk.response(), Response::Completed);
 
+    company.run("update DBA.INRP_ContraAccList set TransferToFA=1 where ListID='DIFF';");
+    insert(credit);
+    complete(credit);
+    addLine(credit, "1");
+    EXPECT_EQ(clerk.press("?OK").message(), "Access denied !|Fixed Asset Type for Entity E1 is not valid.");
+    EXPECT_EQ(clerk.response(), Response::Completed);
+
     grantAllBut("CLERK", credit.accessName, {6});
     insert(credit);
     complete(credit);
     addLine(credit, "1");
     save();
-    EXPECT_EQ(count("INTransHdr where TransCode=6 and Approved=0"), 2);
+    EXPECT_EQ(count("INTransHdr where TransCode=6 and Approved=0"), 3);
+    EXPECT_EQ(count("FA_Trans"), 0);
 }
 
 TEST_P(HeaderApproval, TheApproversFitTheAmountThatTheSaveBrings) {

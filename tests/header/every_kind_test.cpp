@@ -67,8 +67,13 @@ TEST_P(EveryHeader, TakesOnlyADefaultTypeThatItWouldOffer) {
         " ('ANYLT', 'Any transfer', 'MAIN', '', 20, 0, 'COM', 0);"
         "insert into DBA.ZKTrTypeUsers (TrType, LoginID) select TrType, 'CLERK' from DBA.ZKTrType where ApprovalSetID='';"
         "insert into DBA.ZKTrType (TrType, Description, SiteID, EntityID, TransCode) values ('NOT', 'Not granted', 'MAIN', 'E1', 5);");
-    for (const auto& [kind, type] : std::vector<std::pair<Kind, std::string>>{
-             {debit, "CR"}, {debit, "MF"}, {debit, "FAR"}, {debit, "E2"}, {debit, "NOT"}, {transfer, "IT"}}) {
+    for (const auto& [kind, type] : std::vector<std::pair<Kind, std::string>>{{debit, "CR"},
+                                                                              {debit, "MF"},
+                                                                              {debit, "FAR"},
+                                                                              {debit, "E2"},
+                                                                              {debit, "NOT"},
+                                                                              {credit, "DB"},
+                                                                              {transfer, "IT"}}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(insert(kind, type).text("?LOC:TRTYPE"), "");
         complete(kind);
