@@ -20,9 +20,11 @@ void changeDocument(const Company& company, const INTRANSHDR& document, void (*f
     call(Request::Change, [form] { form(0); });
 }
 
-// With every part that a type may show: the project, the customer and its terms, and the extra fields.
+// With every part that a type may show: the project, the customer and its terms, and the extra fields; and on a
+// credit adjustment the fixed-asset mark and the pick list of debit adjustments.
 TEST(AdjustmentHeaders, FitTheScreenWithAllTheirPartsInBothLanguages) {
     Company company(Engine::SQLite);
+    company.configure("PP_UseMFModule", "1");
     company.run(
         "update DBA.ZKTrType set UseProject=1, PriceListType=1 where TransCode in (5, 6);"
         "update DBA.ZKSetup set Hdr1Name='Reason', Hdr2Name='Carrier', Hdr3Name='Vessel', Hdr4Name='Voyage',"
@@ -39,7 +41,13 @@ TEST(AdjustmentHeaders, FitTheScreenWithAllTheirPartsInBothLanguages) {
     };
     const std::vector<std::pair<INTRANSHDR, void (*)(int)>> forms{
         {putDocument({.type = "DB", .lines = {{"BOLT", "MAIN-A", 2}}, .with = withCustomer}), FADJUSTDB2},
-        {putDocument({.type = "CR", .with = withCustomer}), FADJUSTCR2},
+        {putDocument({.type = "CR",
+                      .with =
+                          [&](INTRANSHDR& header) {
+                              withCustomer(header);
+                              header.TransferToFA = 1;
+                          }}),
+         FADJUSTCR2},
     };
 
     Typist user;
