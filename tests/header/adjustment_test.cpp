@@ -229,6 +229,11 @@ TEST_P(AdjustmentHeader, WithManufacturingACreditRefersToADebitOfItsDay) {
     EXPECT_EQ(clerk.text("?INT4:TRMANUALREF2"), made.TrNo);
     clerk.type("?INT4:TRDATE", typed(day(Date::today().day() == 1 ? 2 : 1)));
     EXPECT_EQ(clerk.text("?INT4:TRMANUALREF2"), "");
+    cancel();
+
+    // A new document has no date to keep it by.
+    EXPECT_EQ(insert(credit).press("?CALLLOOKUP9").press("?SELECT").text("?INT4:TRMANUALREF2"), made.TrNo);
+    EXPECT_EQ(clerk.type("?INT4:TRDATE", typed(Date::today())).text("?INT4:TRMANUALREF2"), "");
 }
 
 }  // namespace
