@@ -43,6 +43,26 @@ TEST_P(AdjustmentHeader, AnUnfitAccountGivesWayToThePreviousOne) {
     EXPECT_FALSE(complete(credit).visible("?TRANSFERTOFA:TEXT"));
 }
 
+TEST_P(AdjustmentHeader, AnApprovedCreditTakesAnAssetsAccountOnlyWhereItsTypeMayMakeAssets) {
+    company.run(
+        "insert into DBA.GLCOA (COAID, Code, EntityID, Blocked, SystemAcc_) values (3, 'ASSET', 'E1', 0, 0);"
+        "insert into DBA.INRP_ContraAccList (ListID, COAID, Code, TransferToFA) values ('ASSET', 3, 'ASSET', 1);");
+    loginAs("APPROVER1");
+    const INTRANSHDR document = put(credit, DocumentState::Approved);
+    EXPECT_EQ(open(credit, document).type("?LOC:COACODE", "asset").message(),
+              "Access denied !|Fixed Asset Type for Entity E1 is not valid.");
+    EXPECT_EQ(clerk.text("?LOC:COACODE"), "5100");
+    EXPECT_FALSE(clerk.visible("?TRANSFERTOFA:TEXT"));
+    EXPECT_EQ(stored(document).TransferToFA, 0);
+    EXPECT_EQ(count("FA_Trans"), 0);
+
+    company.run("insert into DBA.FA_TrType values ('E1', 'CR');");
+    EXPECT_TRUE(clerk.type("?LOC:COACODE", "asset").visible("?TRANSFERTOFA:TEXT"));
+    EXPECT_EQ(stored(document).CounterCOAID, 3);
+    EXPECT_EQ(count("FA_Trans"), 1);
+    save();
+}
+
 TEST_P(AdjustmentHeader, TheUserChoosesBetweenAnAccountsLists) {
     company.run(
         "insert into DBA.INRP_ContraAccList (ListID, COAID, Code, Description) values ('SHOP', 5200, '5200', 'Shop supplies');");

@@ -1,5 +1,7 @@
 #include "src/adjustment/credit/fixed_assets.h"
 
+#include <string>
+
 #include "platform/records/documents.h"
 #include "src/document/state.h"
 
@@ -12,12 +14,21 @@ bool hasAddition(const Sql& condition) {
     return orRefuse(db().exists(sql("select 1 from DBA.FA_Trans where ?", madeFromLines && condition)));
 }
 
+Result<int> validity() { return db().scalar<int>(sql("select DBA.FA_ValidityTRType(?, ?)", INT4.SiteID, INT4.Sys)); }
+
+std::string invalidType() { return "Access denied !|Fixed Asset Type for Entity " + INT4.EntityID + " is not valid."; }
+
 }  // namespace
 
 Refusal needsValidFixedAssetType() {
-    if (orRefuse(db().scalar<int>(sql("select DBA.FA_ValidityTRType(?, ?)", INT4.SiteID, INT4.Sys))) == 0)
-        return warning("Access denied !|Fixed Asset Type for Entity " + INT4.EntityID + " is not valid.");
+    if (orRefuse(validity()) == 0) return warning(invalidType());
     return none;
+}
+
+Status keepsValidFixedAssetType() {
+    TRY_VALUE(valid, validity());
+    if (valid == 0) return refused(invalidType());
+    return {};
 }
 
 Refusal needsFixedAssetsReleased() {

@@ -120,6 +120,7 @@ private:
             INT4.restore(before);
             setAccount(entry);
             TRY(INT4.store());
+            if (isApproved() && rules_.keepsApproval) TRY(rules_.keepsApproval());
             return db().execute(sql("delete from DBA.INTRCCDtl where ?", ofDocument()));
         });
         if (!replaced) {

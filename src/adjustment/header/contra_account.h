@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "src/document/header/header_form.h"
 #include "src/windows/adjustment_header.h"
 
@@ -10,6 +12,8 @@ struct ContraRules {
     int systemAccount = 0;
     /// The account's list says whether the stock becomes a fixed asset.
     bool feedsFixedAssets = false;
+    /// What an approved document must still meet once the new account is stored in it. An error undoes the change.
+    std::function<Status()> keepsApproval;
 };
 
 /// The contra account and its list. It can be replaced until the document is posted; a new one is stored at once and
