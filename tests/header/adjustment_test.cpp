@@ -44,17 +44,20 @@ TEST_P(AdjustmentHeader, AnUnfitAccountGivesWayToThePreviousOne) {
 }
 
 TEST_P(AdjustmentHeader, AnApprovedCreditTakesAnAssetsAccountOnlyWhereItsTypeMayMakeAssets) {
-    company.run(
-        "insert into DBA.GLCOA (COAID, Code, EntityID, Blocked, SystemAcc_) values (3, 'ASSET', 'E1', 0, 0);"
-        "insert into DBA.INRP_ContraAccList (ListID, COAID, Code, TransferToFA) values ('ASSET', 3, 'ASSET', 1);");
+    company.run("insert into DBA.GLCOA (COAID, Code, EntityID, Blocked, SystemAcc_) values (3, 'ASSET', 'E1', 0, 0);"
+                "insert into DBA.INRP_ContraAccList (ListID, COAID, Code, Description, TransferToFA) values"
+                " ('ASSET', 3, 'ASSET', '', 1), ('TOOLS', 5100, '5100', 'Tools kept', 1);");
+    const std::string invalid = "Access denied !|Fixed Asset Type for Entity E1 is not valid.";
     loginAs("APPROVER1");
     const INTRANSHDR document = put(credit, DocumentState::Approved);
-    EXPECT_EQ(open(credit, document).type("?LOC:COACODE", "asset").message(),
-              "Access denied !|Fixed Asset Type for Entity E1 is not valid.");
-    EXPECT_EQ(clerk.text("?LOC:COACODE"), "5100");
+    EXPECT_EQ(open(credit, document).type("?LOC:COACODE", "asset").message(), invalid);
+    EXPECT_EQ(clerk.press("?CALLLOOKUP").highlight("Tools kept").press("?SELECT").message(), invalid);
+    EXPECT_EQ(clerk.text("?LISTID_CODE"), "DIFF - Stock differences");
     EXPECT_FALSE(clerk.visible("?TRANSFERTOFA:TEXT"));
+    save();
     EXPECT_EQ(stored(document).TransferToFA, 0);
     EXPECT_EQ(count("FA_Trans"), 0);
+    open(credit, document);
 
     company.run("insert into DBA.FA_TrType values ('E1', 'CR');");
     EXPECT_TRUE(clerk.type("?LOC:COACODE", "asset").visible("?TRANSFERTOFA:TEXT"));

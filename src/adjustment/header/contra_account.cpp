@@ -100,32 +100,42 @@ private:
 
     Refusal take(const ListEntry& entry) {
         if (!isUsable(entry.COAID)) return silently(codeControl);
-        if (entry.COAID == INT4.CounterCOAID) {
-            setAccount(entry);
-            showAccount();
-            return none;
-        }
+        if (entry.COAID == INT4.CounterCOAID) return keepAccount(entry);
         const Refusal refusal = replaceBy(entry);
         form_.announce(Moment::HeaderChanged);
         return refusal;
+    }
+
+    /// Another list of the same account. One that decides otherwise whether the stock becomes a fixed asset is
+    /// stored at once, so that approval and the fixed assets see what the form shows.
+    Refusal keepAccount(const ListEntry& entry) {
+        if (rules_.feedsFixedAssets && entry.TransferToFA != INT4.TransferToFA) return store(entry, false);
+        setAccount(entry);
+        showAccount();
+        return none;
     }
 
     Refusal replaceBy(const ListEntry& entry) {
         if (!isOfRightEntity(GLC7) || !servesInventory(entry) || !isOpenToLogin(entry)) return silently(codeControl);
         if (isApproved() && hasDefaultCostCentre(entry.COAID))
             return {warning("Cannot replace because this COAID has default \"0\" Cost Center ID."), codeControl};
+        return store(entry, true);
+    }
 
+    /// A new account takes the cost centres of the old one away.
+    Refusal store(const ListEntry& entry, bool dropsCostCentres) {
         const FILEMANAGER::Snapshot before = INT4.snapshot();
-        const Status replaced = db().transaction([&]() -> Status {
+        const Status stored = db().transaction([&]() -> Status {
             INT4.restore(before);
             setAccount(entry);
             TRY(INT4.store());
             if (isApproved() && rules_.keepsApproval) TRY(rules_.keepsApproval());
+            if (!dropsCostCentres) return {};
             return db().execute(sql("delete from DBA.INTRCCDtl where ?", ofDocument()));
         });
-        if (!replaced) {
+        if (!stored) {
             INT4.restore(before);
-            return {fileError(replaced.error()), codeControl};
+            return {fileError(stored.error()), codeControl};
         }
         showAccount();
         return none;
