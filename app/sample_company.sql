@@ -48,6 +48,11 @@ insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) select LoginID, 'Glo:Us
 -- Bit n of a mask allows a window's n-th action; -1 allows all, and '*' stands for every window without a row of its
 -- own. Here SBYCLERK may look at the tax-invoice series but not change them. SUPER edits rights with Ctrl+F8.
 insert into DBA.SecRights (App, LoginID, AccessName, Mask) select 'quelt', LoginID, '*', -1 from DBA.ZKLogin;
+-- A "Restrict..." action takes something away when it is granted. In the location transfer, bit 19 would keep all but
+-- the supervisor from copying a cost simulation, so that window leaves it clear. (The browses' RestrictChangeNo binds
+-- only the user group CHANGENO, which nobody here is in.)
+insert into DBA.SecRights (App, LoginID, AccessName, Mask) select 'quelt', LoginID, 'fLocTransfer', -1 - 524288
+from DBA.ZKLogin;
 insert into DBA.SecRights (App, LoginID, AccessName, Mask) values ('quelt', 'SBYCLERK', 'TZK_INTaxInvoiceNo', 1);
 
 ---- Approval and transaction types -------------------------------------------------------------------------------------

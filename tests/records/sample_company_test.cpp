@@ -1,23 +1,33 @@
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/database/setup.h"
+#include "platform/rights/rights.h"
 #include "platform/routines/routines.h"
+#include "src/frame/outside_procedures.h"
 #include "tests/support/company.h"
 
 namespace stock {
 namespace {
 
-class SampleCompany : public testing::TestWithParam<Engine> {};
+class SampleCompany : public testing::TestWithParam<Engine> {
+protected:
+    SampleCompany() : place(GetParam()) { installRoutines(); }
+
+    Result<std::unique_ptr<Database>> load() {
+        std::ostringstream script;
+        script << std::ifstream(STOCK_SAMPLE_COMPANY).rdbuf();
+        if (Status created = createCompany(place.location(), script.str()); !created) return created.error();
+        return Database::open(place.location());
+    }
+
+    const EmptyLocation place;
+};
 ON_BOTH_ENGINES(SampleCompany);
 
 TEST_P(SampleCompany, LoadsAndItsReferencesHold) {
-    installRoutines();
-    std::ostringstream script;
-    script << std::ifstream(STOCK_SAMPLE_COMPANY).rdbuf();
-    const EmptyLocation place(GetParam());
-    ASSERT_TRUE(succeeded(createCompany(place.location(), script.str())));
-    auto database = Database::open(place.location());
+    auto database = load();
     ASSERT_TRUE(succeeded(database));
 
     const char* const flaws[] = {
@@ -40,6 +50,21 @@ TEST_P(SampleCompany, LoadsAndItsReferencesHold) {
         ASSERT_TRUE(succeeded(found)) << flaw;
         EXPECT_FALSE(*found) << flaw;
     }
+}
+
+// Granting every action would grant the one that restricts copying as well.
+TEST_P(SampleCompany, ItsClerksMayCopyACostSimulationIntoALocationTransfer) {
+    constexpr std::uint32_t access = 1U << 0, restrictCopy = 1U << 19;
+    auto database = load();
+    ASSERT_TRUE(succeeded(database));
+    const ThreadConnection connection(std::move(*database));
+    ds_SetPath("sample", "", "", 0, 0, 0);
+    for (const char* clerk : {"CLERK", "SBYCLERK"}) {
+        const Result<Rights> rights = readRights("quelt", clerk, "fLocTransfer");
+        ASSERT_TRUE(succeeded(rights)) << clerk;
+        EXPECT_EQ(rights->mask & (access | restrictCopy), access) << clerk;
+    }
+    ds_CloseTables();
 }
 
 }  // namespace
