@@ -498,6 +498,18 @@ update DBA.INTransHdr set CustBillTo = 'C001', CustTaxTo = 'C001', PriceID = 'DE
     TaxSubmitDate = TrDate
 where TrNo = 'LT-0005';
 NoResultCall DBA.IN_Advance('LT-0005', 'approved');
+-- Picking for orders, and part of the cost simulation copied. IN_AddOrderLine(number, order, line, Qty) serves a line
+-- of a sales or work order, which names the To location, or of a simulation.
+NoResultCall DBA.IN_AddTransfer('LT-0006', 'LTS', null, 'CLERK', 'JKT-A1', '');
+NoResultCall DBA.IN_AddOrderLine('LT-0006', 'SO-0001', 1, 24.0);
+NoResultCall DBA.IN_Advance('LT-0006', 'approved');
+NoResultCall DBA.IN_AddTransfer('LT-0007', 'LTW', null, 'CLERK', 'JKT-A1', '');
+NoResultCall DBA.IN_AddOrderLine('LT-0007', 'WO-0001', 1, 4.0);
+NoResultCall DBA.IN_Advance('LT-0007', 'saved');
+NoResultCall DBA.IN_AddTransfer('LT-0008', 'LT', null, 'CLERK', 'JKT-A1', 'JKT-A2');
+update DBA.INTransHdr set InvoiceNo = 'CS-0001', ProjectID = 'HARBOUR' where TrNo = 'LT-0008';
+NoResultCall DBA.IN_AddOrderLine('LT-0008', 'CS-0001', 2, 24.0);
+NoResultCall DBA.IN_Advance('LT-0008', 'saved');
 
 -- Surabaya's order RO-0001 is partly shipped, and of that a part is still on the road. IN_AddServingLine(number,
 -- line, Qty) serves a line of the transfer's order, or of the receipt's shipment.

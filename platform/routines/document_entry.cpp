@@ -3,6 +3,7 @@
 #include "platform/records/accounts.h"
 #include "platform/records/items.h"
 #include "platform/records/lots.h"
+#include "platform/records/orders.h"
 #include "platform/records/transaction_types.h"
 #include "platform/routines/approval.h"
 #include "platform/routines/posting.h"
@@ -84,6 +85,25 @@ Status addServingLine(std::string number, int servedNo, Decimal quantity) {
     return enter(line);
 }
 
+Status addOrderLine(std::string number, std::string orderNo, int orderLineNo, Decimal quantity) {
+    TRY_VALUE(document, documentNumbered(number));
+    if (!document.isTransfer() || document.RO_ != TransferKind::Location)
+        return refusalAbout(document, "is no location transfer");
+    TRY_VALUE(found, (db().rows<int, std::string, std::string>(
+                         sql("select TransCode, ItemID, LocationID from DBA.vOrderLine where TRNo=? and LineNo=? "
+                             "and TransCode in (?, ?, ?)",
+                             orderNo, orderLineNo, OrderCode::Sales, OrderCode::Work, OrderCode::Simulation))));
+    if (found.empty())
+        return refusalAbout(document, "cannot serve line " + std::to_string(orderLineNo) + " of " + orderNo);
+    const auto& [code, item, orderedAt] = found.front();
+    // A simulation's line leaves from the header's From location; an order's line names where the goods go.
+    const bool simulated = code == OrderCode::Simulation;
+    TRY_VALUE(line, lineFor(document, item, simulated ? "" : orderedAt, quantity, 0));
+    (simulated ? line.InvoiceNo : line.OrderNo) = orderNo;
+    line.OrderLineNo = orderLineNo;
+    return enter(line);
+}
+
 Status addLot(std::string number, std::string lotId, Decimal quantity, Date expired) {
     TRY_VALUE(document, documentNumbered(number));
     TRY_VALUE(line, requireRecord<INTRANSDTL>(sql("? and TransCode<>? order by LineNo desc limit 1",
@@ -111,6 +131,7 @@ void registerEntryRoutines() {
     registerProcedure<addTransfer>("IN_AddTransfer");
     registerProcedure<addLine>("IN_AddLine");
     registerProcedure<addServingLine>("IN_AddServingLine");
+    registerProcedure<addOrderLine>("IN_AddOrderLine");
     registerProcedure<addLot>("IN_AddLot");
     registerProcedure<advance>("IN_Advance");
 }

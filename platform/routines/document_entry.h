@@ -10,13 +10,15 @@
 //   NoResultCall DBA.IN_AddTransfer(TrNo, TrType, TrDate, login, From, To);
 //   NoResultCall DBA.IN_AddLine(TrNo, ItemID, LocationID, Qty, UnitPrice);
 //   NoResultCall DBA.IN_AddServingLine(TrNo, line of the header's order or, on a receipt, of its shipment, Qty);
+//   NoResultCall DBA.IN_AddOrderLine(TrNo, sales or work order or cost simulation, its LineNo, Qty);
 //   NoResultCall DBA.IN_AddLot(TrNo, LotID, Qty, Expired);
 //   NoResultCall DBA.IN_Advance(TrNo, state);
 //
 // A quantity is in the item's inventory unit. A transfer line's location is the side that its header leaves empty, or
-// ''. A lot goes to the document's last line. The states are 'saved', 'begun', 'approved', 'posted' and 'void'.
-// A TrDate of null is today. Opening stock is a manual debit adjustment. Other fields of a header, such as
-// OrderNo, are set by an update before its lines are added.
+// ''; a sales or work order's line names it for IN_AddOrderLine, which enters location transfers only. A lot goes to
+// the document's last line. The states are 'saved', 'begun', 'approved', 'posted' and 'void'. A TrDate of null is
+// today. Opening stock is a manual debit adjustment. Other fields of a header, such as OrderNo, are set by an update
+// before its lines are added.
 namespace stock {
 
 void registerEntryRoutines();

@@ -30,6 +30,19 @@ TEST_P(SampleDocuments, ShowEveryKindInEveryStateAndBalance) {
     EXPECT_EQ(stockOf("BEARING", "TRANSIT"), 8);
     EXPECT_EQ(stockValueOf("BEARING", "TRANSIT"), 8 * 31000);
     EXPECT_EQ(stockOf("NUT-M8", "SBY-A1"), 100);
+
+    EXPECT_FALSE(*db().exists(sql("select 1 from DBA.ZKTrType t where t.TransCode=20 and t.RO_ in (0, 3) and not "
+                                  "exists (select 1 from DBA.INTransHdr d where d.TrType=t.TrType and d.SiteID='JKT')"
+                                  " and t.SiteID='JKT'")))
+        << "Each kind of location transfer has an example.";
+    const auto outstanding = [](const char* view, const char* number, int line) {
+        return *db().scalar<Decimal>(
+            sql("select QtyOutStanding from DBA.? where TRNo=? and LineNo=?", Sql::trusted(view), number, line));
+    };
+    EXPECT_EQ(outstanding("vSO_Outstanding20", "SO-0001", 1), 36);
+    EXPECT_EQ(outstanding("vSO_Outstanding20", "WO-0001", 1), 0) << "A saved line takes its part at once.";
+    EXPECT_EQ(outstanding("vCS2LocTrf", "CS-0001", 2), 24);
+    EXPECT_EQ(stockOf("BOLT-M8", "JKT-SHIP"), 24);
 }
 
 }  // namespace
