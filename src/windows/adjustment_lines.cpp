@@ -54,7 +54,9 @@ WindowDefinition debitLine(const LineWindow& names, LineVariables& shown) {
 }
 
 WindowDefinition creditLine(const LineWindow& names, LineVariables& shown) {
-    return adjustmentLine(names, shown, "@n-25.2", allowMinusLabel(), {});
+    // One lot area, on the General tab; this tab stays empty and hidden.
+    return adjustmentLine(names, shown, "@n-25.2", allowMinusLabel(), {},
+                          {tab("?TAB:3", "Lot/Serialization", {}).hidden()});
 }
 
 LotControls creditLots() {

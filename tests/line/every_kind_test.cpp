@@ -101,6 +101,28 @@ TEST_P(EveryLine, EachKindHasItsOwnSlotsForTheRights) {
     }
 }
 
+TEST_P(EveryLine, AnAdjustmentSheetHasItsTabsInOrderAndKeepsItsLotTabsHiddenInLotMode) {
+    const struct {
+        const char* type;
+        std::vector<std::string> tabs;
+        std::vector<std::string> lotTabs;
+    } kinds[] = {
+        {"DB", {"?TAB:1", "?TAB:2", "?TAB:3", "?TAB:4", "?TAB5", "?TAB6", "?TAB7"}, {"?TAB:3", "?TAB:4"}},
+        {"CR", {"?TAB:1", "?TAB:2", "?TAB:3", "?TAB4", "?TAB5", "?TAB6"}, {"?TAB:3"}},
+    };
+    putStock("LOT", "MAIN-LOT", 5, 50, {{"A", 5}});
+    for (const auto& [type, tabs, lotTabs] : kinds) {
+        SCOPED_TRACE(type);
+        changeLine(putDocument({.type = type, .lines = {{"LOT", "MAIN-LOT", 1, 10, {{"A", 1}}}}}));
+        std::vector<std::string> names;
+        for (const auto& tab : clerk["?CURRENTTAB"].children()) names.push_back(tab->name());
+        EXPECT_EQ(names, tabs);
+        EXPECT_TRUE(clerk.visible("?LIST"));
+        for (const std::string& tab : lotTabs) EXPECT_FALSE(clerk.visible(tab)) << tab;
+        cancel();
+    }
+}
+
 TEST_P(EveryLine, ExtraFieldsFollowTheKindAndCanBeEditedAfterApproval) {
     company.run("update DBA.ZKSetup set Dtl1Name='Colour';"
                 "insert into DBA.ZKDetailTransaction (ID, Transcode) values ('DT1', 'Inventory Adjustment Out'),"
