@@ -1,3 +1,8 @@
+#include <latch>
+#include <thread>
+
+#include "src/adjustment/credit/line_form.h"
+#include "src/adjustment/debit/line_form.h"
 #include "tests/line/line_test.h"
 
 namespace stock {
@@ -9,6 +14,18 @@ std::string notEnough(const std::string& available) {
 
 class CreditLine : public LineTest {
 protected:
+    /// Typed into a debit line, on a manual document unless the item has a standard cost.
+    void receive(const char* item, const char* location, const char* quantity, const char* unit, const char* price) {
+        const bool byHand = std::string_view(item) != "STD";
+        insertLine(putDocument({.manual = byHand}));
+        enter(item, location).choose("?INT2:UNITID", unit).type("?INT2:QT", quantity);
+        if (byHand) clerk.type("?INT2:UNITPRICE", price);
+        save();
+    }
+    static std::pair<Decimal, Decimal> held(const char* item, const char* location = "MAIN-A") {
+        return {stockOf(item, location), stockValueOf(item, location)};
+    }
+
     INTRANSHDR document = putDocument({.type = "CR"});
 };
 ON_BOTH_ENGINES(CreditLine);
@@ -86,6 +103,105 @@ TEST_P(CreditLine, ShowsTheLayersThatItDrew) {
     EXPECT_EQ(changeLine(document).click("?TAB5").focus(), "?LIST:2");
     EXPECT_THAT(clerk.column("Inv Quantity", "?LIST:2"), ElementsAre("2.00", "1.00"));
     EXPECT_THAT(clerk.column("COGS Unit", "?LIST:2"), ElementsAre("10.00", "15.00"));
+}
+
+TEST_P(CreditLine, CostsAnIssueByItsItemsMethodAndGivesItBackWhenChangedOrDeleted) {
+    // Received: 10 at 100, then 10 at 200; worth 3,000, or 1,000 at the standard cost of 50. The layers are listed in
+    // the order in which they were received.
+    const struct {
+        const char* item;
+        Decimal fifteen, leftByFive;
+        std::vector<std::string> quantities, costs;
+    } methods[] = {
+        {"BOLT", 2250, 2250, {}, {}},                                   // at the average of 150
+        {"FIFO", 2000, 2500, {"10.00", "5.00"}, {"100.00", "200.00"}},  // the first 10, then 5 of the second
+        {"LIFO", 2500, 2000, {"5.00", "10.00"}, {"100.00", "200.00"}},  // 5 of the first, and the last 10
+        {"STD", 750, 750, {}, {}},                                      // at 50, whatever was paid
+    };
+    for (const auto& [item, fifteen, leftByFive, quantities, costs] : methods) {
+        SCOPED_TRACE(item);
+        receive(item, "MAIN-A", "10", "PCS", "100");
+        receive(item, "MAIN-A", "10", "PCS", "200");
+        const Decimal received = stockValueOf(item, "MAIN-A");
+        const INTRANSHDR issue = putDocument({.type = "CR"});
+        insertLine(issue);
+        enter(item, "MAIN-A").type("?INT2:QT", "15");
+        save();
+        EXPECT_EQ(storedLine(issue).GrossAmt, fifteen);
+        EXPECT_EQ(held(item), std::pair(Decimal(5), received - fifteen));
+
+        changeLine(issue);
+        if (!quantities.empty()) {
+            clerk.click("?TAB5");
+            EXPECT_EQ(clerk.column("Inv Quantity", "?LIST:2"), quantities);
+            EXPECT_EQ(clerk.column("COGS Unit", "?LIST:2"), costs);
+        }
+        clerk.type("?INT2:QT", "5");
+        save();
+        EXPECT_EQ(held(item), std::pair(Decimal(15), leftByFive));
+        EXPECT_EQ(openLine(issue, Request::Delete).yes().response(), Response::Completed);
+        EXPECT_EQ(held(item), std::pair(Decimal(20), received));
+    }
+}
+
+TEST_P(CreditLine, ThreePiecesWorthTenGoOneByOneDownToExactlyNothing) {
+    company.configure("IN_QuickForm6", "1");
+    for (const char* item : {"BOLT", "FIFO", "LIFO"}) {
+        SCOPED_TRACE(item);
+        // A quarter of a box of 12, at 40 a box.
+        receive(item, "MAIN-B", "0.25", "BOX", "40");
+        EXPECT_EQ(held(item, "MAIN-B"), std::pair(Decimal(3), Decimal(10)));
+        const INTRANSHDR issues = putDocument({.type = "CR"});
+        insertLine(issues);
+        for (int piece = 1; piece <= 3; ++piece) {
+            enter(item, "MAIN-B").type("?INT2:QT", "1").press("?OK");
+            EXPECT_EQ(clerk.focus(), "?INT2:ITEMID");
+        }
+        cancel();
+        EXPECT_EQ(storedLine(issues, 1).GrossAmt, 3.3333_d);
+        EXPECT_EQ(storedLine(issues, 2).GrossAmt, 3.3334_d);
+        EXPECT_EQ(storedLine(issues, 3).GrossAmt, 3.3333_d);
+        EXPECT_EQ(held(item, "MAIN-B"), std::pair(Decimal(0), Decimal(0)));
+    }
+}
+
+TEST_P(CreditLine, OfEightClerksWhoEachTakeOneOfFivePiecesAtOnceThreeAreToldWithTheirFormOpen) {
+    putStock("FIFO", "MAIN-A", 5, 50);
+    constexpr int clerks = 8;
+    std::vector<std::unique_ptr<Clerk>> desks;
+    for (int each = 0; each < clerks; ++each) {
+        Clerk& user = *desks.emplace_back(std::make_unique<Clerk>(company));
+        const INTRANSHDR own = putDocument({.type = "CR"});
+        user.onThread([&] { INT4.find(own.SiteID, own.Sys); });
+        user.open([] { FINCRADJUSTDTL(0, 0, 0); }, Request::Insert);
+        user.type("?INT2:ITEMID", "FIFO").type("?INT2:LOCATIONID", "MAIN-A").type("?INT2:QT", "1");
+    }
+    std::vector<std::string> told(clerks);
+    {
+        std::latch ready(clerks);
+        std::vector<std::jthread> threads;
+        for (int each = 0; each < clerks; ++each)
+            threads.emplace_back([&, each] {
+                ready.arrive_and_wait();
+                told[each] = desks[each]->press("?OK").message();
+            });
+    }
+    int served = 0;
+    for (int each = 0; each < clerks; ++each) {
+        Clerk& user = *desks[each];
+        if (user.depth() == 0) {
+            EXPECT_EQ(user.response(), Response::Completed);
+            EXPECT_EQ(told[each], "");
+            ++served;
+            continue;
+        }
+        EXPECT_EQ(told[each], "There is not enough of item FIFO in location MAIN-A.|The stock would fall to -1 PCS.");
+        EXPECT_EQ(user.text("?INT2:QT"), "1.00");
+        user.press("?CANCEL");
+        if (user.boxIsUp()) user.yes();
+    }
+    EXPECT_EQ(served, 5);
+    EXPECT_EQ(held("FIFO"), std::pair(Decimal(0), Decimal(0)));
 }
 
 TEST_P(CreditLine, ByHandTakesNothingThatIsValuedByLayerOrPiece) {
