@@ -96,6 +96,39 @@ TEST_P(CreditLine, LeavingLotsGiveTheQuantityAndGoEvenWhenTheNewLocationIsOverdr
     EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 7);
 }
 
+TEST_P(CreditLine, ItsLotsAreCappedByWhatTheLineMayTakeItsOwnIncluded) {
+    putStock("LOT", "MAIN-LOT", 7, 70, {{"A", 7}});
+    putLine(document, {"LOT", "MAIN-LOT", 3, 0, {{"A", 3}}});
+    changeLine(document).highlight("A").press("?CHANGE").type("?INTL:QT", "8").press("?OK");
+    EXPECT_EQ(clerk.message(), "The lots exceed the stock of the location.|Maximum quantity for this lot = 7 PCS");
+    EXPECT_EQ(clerk.type("?INTL:QT", "7").press("?OK").text("?INT2:QT"), "7.00");
+    save();
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), 0);
+}
+
+TEST_P(CreditLine, ANewItemIsWeighedAgainstWhatTheLocationHoldsOfIt) {
+    putStock("BOLT", "MAIN-A", 5);
+    putStock("FIFO", "MAIN-A", 2);
+    insertLine(document);
+    enter("BOLT", "MAIN-A").type("?INT2:QT", "3");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "FIFO").text("?INT2:LOCATIONID"), "MAIN-A");
+    EXPECT_EQ(clerk.text("?INT2:QT"), "0.00");
+    EXPECT_EQ(clerk.type("?INT2:QT", "3").message(), notEnough("2"));
+}
+
+TEST_P(CreditLine, StartsAtTheLocationOfTheLastCreditLineNotOfTheLastDebitLine) {
+    putStock("BOLT", "MAIN-A", 5);
+    insertLine(document);
+    enter("BOLT", "MAIN-A").type("?INT2:QT", "1");
+    save();
+    company.configure("IN_Default_LocID_6", "2");
+    insertLine(putDocument({}));
+    enter("BOLT", "MAIN-B").type("?INT2:QT", "1");
+    save();
+    EXPECT_EQ(insertLine(document).text("?INT2:LOCATIONID"), "MAIN-A");
+    cancel();
+}
+
 TEST_P(CreditLine, ShowsTheLayersThatItDrew) {
     putStock("FIFO", "MAIN-A", 2, 20);
     putStock("FIFO", "MAIN-A", 2, 30);
