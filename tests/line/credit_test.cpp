@@ -129,6 +129,18 @@ TEST_P(CreditLine, StartsAtTheLocationOfTheLastCreditLineNotOfTheLastDebitLine) 
     cancel();
 }
 
+TEST_P(CreditLine, ItsLocationListShowsWhatSavedLinesHaveLeft) {
+    putStock("BOLT", "MAIN-A", 20);
+    putStock("BOLT", "MAIN-B", 4);
+    putDocument({.type = "CR", .lines = {{"BOLT", "MAIN-A", 5}}});
+    insertLine(document).type("?INT2:ITEMID", "BOLT").press("?CALLLOOKUP:2");
+    EXPECT_THAT(clerk.column("Qty On Hand"), ElementsAre("15.00", "4.00"));
+    clerk.key(Key::Esc).onThread([] { GLO.CALCULATENETSTOCK = 1; });
+    EXPECT_THAT(clerk.press("?CALLLOOKUP:2").column("Available"), ElementsAre("15.00", "4.00"));
+    EXPECT_EQ(clerk.highlight("MAIN-B").key(Key::Enter).text("?INT2:LOCATIONID"), "MAIN-B");
+    EXPECT_EQ(clerk.type("?INT2:QT", "5").message(), notEnough("4"));
+}
+
 TEST_P(CreditLine, ShowsTheLayersThatItDrew) {
     putStock("FIFO", "MAIN-A", 2, 20);
     putStock("FIFO", "MAIN-A", 2, 30);
@@ -138,7 +150,7 @@ TEST_P(CreditLine, ShowsTheLayersThatItDrew) {
     EXPECT_THAT(clerk.column("COGS Unit", "?LIST:2"), ElementsAre("10.00", "15.00"));
 }
 
-TEST_P(CreditLine, CostsAnIssueByItsItemsMethodAndGivesItBackWhenChangedOrDeleted) {
+TEST_P(CreditLine, CostsAnIssueByItsItemsMethodAndGivesItBackWhenChangedDeletedOrVoided) {
     // Received: 10 at 100, then 10 at 200; worth 3,000, or 1,000 at the standard cost of 50. The layers are listed in
     // the order in which they were received.
     const struct {
@@ -174,6 +186,14 @@ TEST_P(CreditLine, CostsAnIssueByItsItemsMethodAndGivesItBackWhenChangedOrDelete
         EXPECT_EQ(held(item), std::pair(Decimal(15), leftByFive));
         EXPECT_EQ(openLine(issue, Request::Delete).yes().response(), Response::Completed);
         EXPECT_EQ(held(item), std::pair(Decimal(20), received));
+
+        const INTRANSHDR voided = putDocument({.type = "CR"});
+        insertLine(voided);
+        enter(item, "MAIN-A").type("?INT2:QT", "15");
+        save();
+        putInState(voided, DocumentState::Void);
+        EXPECT_EQ(held(item), std::pair(Decimal(20), received));
+        EXPECT_EQ(putDocument({.type = "CR", .lines = {{item, "MAIN-A", 15}}}).NetAmt, fifteen);
     }
 }
 
