@@ -141,6 +141,19 @@ TEST_P(CreditLine, ItsLocationListShowsWhatSavedLinesHaveLeft) {
     EXPECT_EQ(clerk.type("?INT2:QT", "5").message(), notEnough("4"));
 }
 
+TEST_P(CreditLine, MovingThroughItsLocationListAsksTheDatabaseNothing) {
+    putStock("LOT", "MAIN-A", 1);
+    putStock("LOT", "MAIN-LOT", 2, 0, {{"A", 2}});
+    putStock("LOT", "MAIN-LOT2", 3, 0, {{"B", 3}});
+    insertLine(document).type("?INT2:ITEMID", "LOT").press("?CALLLOOKUP:2");
+    EXPECT_FALSE(clerk.canUse("?LOT"));
+    const FailingStatements none("");
+    EXPECT_TRUE(clerk.key(Key::Down).canUse("?LOT"));
+    EXPECT_EQ(clerk.key(Key::Down).cell("Qty On Hand"), "3.00");
+    EXPECT_FALSE(clerk.key(Key::Up).key(Key::Up).canUse("?LOT"));
+    EXPECT_EQ(none.failures(), 0);
+}
+
 TEST_P(CreditLine, ShowsTheLayersThatItDrew) {
     putStock("FIFO", "MAIN-A", 2, 20);
     putStock("FIFO", "MAIN-A", 2, 30);
