@@ -123,6 +123,30 @@ TEST_P(EveryLine, AnAdjustmentSheetHasItsTabsInOrderAndKeepsItsLotTabsHiddenInLo
     }
 }
 
+TEST_P(EveryLine, AnAdjustmentLineShowsPricesAndQuantitiesWithItsKindsPlaces) {
+    company.configure("IN_QtyFormat6", "4");
+    // The setting is the process's.
+    GLO.PICTUREPRICE = 4;
+    const struct {
+        const char* type;
+        const char* price;
+        const char* cost;
+        const char* quantity;
+    } kinds[] = {
+        {"DB", "@n25.4", "@n-25.4", "@n25.2"},
+        {"CR", "@n21.4", "@n-21.4", "@n25.4"},
+    };
+    for (const auto& [type, price, cost, quantity] : kinds) {
+        SCOPED_TRACE(type);
+        insertLine(putDocument({.type = type}));
+        EXPECT_EQ(clerk["?INT2:UNITPRICE"].traits().picture, Picture(price));
+        EXPECT_EQ(clerk["?INT2:COGSUNIT2"].traits().picture, Picture(cost));
+        EXPECT_EQ(clerk["?INT2:QT"].traits().picture, Picture(quantity));
+        cancel();
+    }
+    GLO.PICTUREPRICE = 0;
+}
+
 TEST_P(EveryLine, ExtraFieldsFollowTheKindAndCanBeEditedAfterApproval) {
     company.run("update DBA.ZKSetup set Dtl1Name='Colour';"
                 "insert into DBA.ZKDetailTransaction (ID, Transcode) values ('DT1', 'Inventory Adjustment Out'),"
