@@ -106,6 +106,17 @@ TEST_P(CreditLine, ItsLotsAreCappedByWhatTheLineMayTakeItsOwnIncluded) {
     EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), 0);
 }
 
+TEST_P(CreditLine, DeletingItsLastLotEmptiesTheLineAndOffersNoNewLots) {
+    putStock("LOT", "MAIN-LOT", 7, 70, {{"A", 7}});
+    putLine(document, {"LOT", "MAIN-LOT", 3, 0, {{"A", 3}}});
+    EXPECT_EQ(changeLine(document).window().find("?INT2:NEWLOT_"), nullptr);
+    EXPECT_EQ(clerk.press("?DELETE").yes().text("?INT2:QT"), "0.00");
+    EXPECT_EQ(clerk.text("?INT2:GROSSAMT"), "0.00");
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), 7);
+    EXPECT_EQ(addLot("A", "2").text("?INT2:GROSSAMT"), "20.00");
+    save();
+}
+
 TEST_P(CreditLine, ANewItemIsWeighedAgainstWhatTheLocationHoldsOfIt) {
     putStock("BOLT", "MAIN-A", 5);
     putStock("FIFO", "MAIN-A", 2);
