@@ -117,6 +117,21 @@ TEST_P(CreditLine, DeletingItsLastLotEmptiesTheLineAndOffersNoNewLots) {
     save();
 }
 
+TEST_P(CreditLine, ALockedLineShowsItsLotsAndTheirDetailsForEditingOnly) {
+    company.configure("IN_INTransLotDtl", "1");
+    putStock("LOT", "MAIN-LOT", 7, 70, {{"A", 7}});
+    const INTRANSHDR approved = putDocument({.type = "CR", .lines = {{"LOT", "MAIN-LOT", 3, 0, {{"A", 3}}}}});
+    putInState(approved, DocumentState::Approved);
+    changeLine(approved);
+    for (const char* button : {"?INSERT", "?DELETE", "?INSERT:2", "?DELETE:2"})
+        EXPECT_FALSE(clerk.canUse(button)) << button;
+    EXPECT_TRUE(clerk.visible("?LIST:3"));
+    EXPECT_TRUE(clerk.canUse("?CHANGE"));
+    EXPECT_FALSE(clerk.press("?CHANGE").canUse("?INTL:QT"));
+    clerk.press("?CANCEL");
+    cancel();
+}
+
 TEST_P(CreditLine, ANewItemIsWeighedAgainstWhatTheLocationHoldsOfIt) {
     putStock("BOLT", "MAIN-A", 5);
     putStock("FIFO", "MAIN-A", 2);
