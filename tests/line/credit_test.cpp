@@ -194,19 +194,19 @@ TEST_P(CreditLine, CostsAnIssueByItsItemsMethodAndGivesItBackWhenChangedDeletedO
     // the order in which they were received.
     const struct {
         const char* item;
-        Decimal fifteen, leftByFive;
+        Decimal received, fifteen, leftByFive;
         std::vector<std::string> quantities, costs;
     } methods[] = {
-        {"BOLT", 2250, 2250, {}, {}},                                   // at the average of 150
-        {"FIFO", 2000, 2500, {"10.00", "5.00"}, {"100.00", "200.00"}},  // the first 10, then 5 of the second
-        {"LIFO", 2500, 2000, {"5.00", "10.00"}, {"100.00", "200.00"}},  // 5 of the first, and the last 10
-        {"STD", 750, 750, {}, {}},                                      // at 50, whatever was paid
+        {"BOLT", 3000, 2250, 2250, {}, {}},                                   // at the average of 150
+        {"FIFO", 3000, 2000, 2500, {"10.00", "5.00"}, {"100.00", "200.00"}},  // the first 10, then 5 of the second
+        {"LIFO", 3000, 2500, 2000, {"5.00", "10.00"}, {"100.00", "200.00"}},  // 5 of the first, and the last 10
+        {"STD", 1000, 750, 750, {}, {}},                                      // at 50, whatever was paid
     };
-    for (const auto& [item, fifteen, leftByFive, quantities, costs] : methods) {
+    for (const auto& [item, received, fifteen, leftByFive, quantities, costs] : methods) {
         SCOPED_TRACE(item);
         receive(item, "MAIN-A", "10", "PCS", "100");
         receive(item, "MAIN-A", "10", "PCS", "200");
-        const Decimal received = stockValueOf(item, "MAIN-A");
+        EXPECT_EQ(held(item), std::pair(Decimal(20), received));
         const INTRANSHDR issue = putDocument({.type = "CR"});
         insertLine(issue);
         enter(item, "MAIN-A").type("?INT2:QT", "15");
