@@ -106,6 +106,16 @@ TEST_P(CreditLine, ItsLotsAreCappedByWhatTheLineMayTakeItsOwnIncluded) {
     EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), 0);
 }
 
+TEST_P(CreditLine, ScanningOpensTheLeavingLotFormAtOnceCappedByTheNewLocation) {
+    putStock("LOT", "MAIN-LOT", 7, 70, {{"A", 7}});
+    setEntryMode(1);
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "LOT").type("?INT2:LOCATIONID", "MAIN-LOT").depth(), 2);
+    clerk.type("?INTL:LOTID", "A").type("?INTL:QT", "8").press("?OK");
+    EXPECT_EQ(clerk.message(), "The lots exceed the stock of the location.|Maximum quantity for this lot = 7 PCS");
+    EXPECT_EQ(clerk.type("?INTL:QT", "7").press("?OK").text("?INT2:QT"), "7.00");
+    save();
+}
+
 TEST_P(CreditLine, DeletingItsLastLotEmptiesTheLineAndOffersNoNewLots) {
     putStock("LOT", "MAIN-LOT", 7, 70, {{"A", 7}});
     putLine(document, {"LOT", "MAIN-LOT", 3, 0, {{"A", 3}}});
