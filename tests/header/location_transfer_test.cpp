@@ -56,7 +56,12 @@ TEST_P(LocationTransferHeader, TheTypeSaysWhichLocationsTheHeaderKeeps) {
     complete(transfer).choose("?LOC:TRTYPE", "To order");
     EXPECT_FALSE(clerk.visible("?INT4:LOCATIONID2") || clerk.visible("?LOC:COPYCS"));
     EXPECT_TRUE(gateIsOpen());
+    // The To location left with its field, so taking the same one again is checked anew.
+    from("MAIN-B");
     EXPECT_FALSE(clerk.choose("?LOC:TRTYPE", "Location transfer").canUse("?OK"));
+    EXPECT_EQ(to("MAIN-B").message(), "Items cannot be transfered onto itself");
+    EXPECT_EQ(shown().LocationID2, "");
+    from("MAIN-A");
     EXPECT_TRUE(to("MAIN-B").canUse("?OK"));
 
     clerk.choose("?LOC:TRTYPE", "Many");
