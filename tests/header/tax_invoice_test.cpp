@@ -140,6 +140,12 @@ TEST_P(TaxInvoice, ANumberBindsTheDocumentToItsCustomer) {
     EXPECT_EQ(open(transfer, document).press("?GENERATETAX").press("?APPROVE").message(),
               "Cannot unapprove transaction!|Tax Invoice No have been created.");
     save();
+    company.run(
+        sql("update DBA.INTransHdr set TaxInvoiceNo=? where TrNo=?", number("123", "1"), putTaxed(shipment).TrNo));
+    EXPECT_EQ(open(transfer, document).type("?TAXNUMBER_", "1").message(), "TaxInvoiceNo already exists");
+    EXPECT_EQ(clerk.press("?APPROVE").message(), "Cannot unapprove transaction!|Tax Invoice No have been created.");
+    cancel();
+
     open(transfer, document).press("?APPROVE");
     EXPECT_EQ(clerk.type("?INT4:CUSTTAXTO", "C2").message(),
               "Cannot change to customer with different invoice tax code!");

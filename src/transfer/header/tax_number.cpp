@@ -52,6 +52,8 @@ private:
         if (digit != "0" && digit != "1") return {warning("Must be 0 or 1"), statusControl};
         typed.TAXNUMBER_ = digit;
         const std::string number = composeTaxNumber(typed);
+        // A number worked on in this opening binds the approval, whether the change stands or the old one comes back.
+        onComposed_();
         if (const Refusal refusal = needsUnusedTaxNumber(number)) return {*refusal.message(), "?TAXTRCODE_"};
         setNumber(number);
         return none;
