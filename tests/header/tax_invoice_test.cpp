@@ -95,6 +95,10 @@ TEST_P(TaxInvoice, ARefusedDrawLeavesNumberAndSeriesAlone) {
         const FailingStatements failing("set LastNo=?");
         EXPECT_EQ(refusalOf(document), "Update DBA.ZKTaxInvoiceNo error = Injected failure");
     }
+    {
+        const FailingStatements failing("from DBA.RPTransHdr");
+        EXPECT_EQ(refusalOf(document), "Injected failure");
+    }
     company.run(sql(
         "insert into DBA.RPTransHdr (SiteID, Sys, EntityID, TrNo, TrDate, TransCode, CustID, TaxInvoiceNo) values ('MAIN', 1, 'E1', 'I1', current date, 13, 'C1', ?)",
         number("123")));
@@ -129,6 +133,13 @@ TEST_P(TaxInvoice, TheStatusDigitChangesAWholeNumberOrNothing) {
     EXPECT_EQ(shown().TaxInvoiceNo, number("123"));
     clerk.type("?TAXNUMBER_", "1");
     EXPECT_EQ(shown().TaxInvoiceNo, number("123", "1"));
+    for (const auto& [question, message] :
+         {std::pair{"from DBA.INTransHdr where", "Check duplicate TaxNo = Injected failure"},
+          std::pair{"from DBA.RPTransHdr", "Injected failure"}}) {
+        const FailingStatements failing(question);
+        EXPECT_EQ(clerk.type("?TAXNUMBER_", "0").message(), message);
+        EXPECT_EQ(shown().TaxInvoiceNo, number("123", "1"));
+    }
 
     for (const char* whole : {"010.001-17.00000123", "010.7-17.00000123"})
         EXPECT_EQ(composeTaxNumber(splitTaxNumber(whole)), whole);

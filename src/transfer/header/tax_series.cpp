@@ -35,11 +35,14 @@ std::string taxEntity() { return entitiesShareSeries() ? configText("IN_DefaultE
 /// Where a number may not occur twice.
 Sql sameNumberSpace() { return entitiesShareSeries() ? Sql() : sql("EntityID=?", INT4.EntityID); }
 
-Result<bool> isUsed(const std::string& number, const Sql& space, const Sql& amongTransfers) {
-    const Sql hasIt = sql("TaxInvoiceNo=?", number) && space;
-    return db().exists(sql("select 1 from DBA.INTransHdr where TransCode=20 and ? union all "
-                           "select 1 from DBA.RPTransHdr where TransCode in (3, 4, 13, 14, 34) and ?",
-                           hasIt && amongTransfers, hasIt));
+Result<bool> transfersHave(const std::string& number, const Sql& space, const Sql& amongTransfers) {
+    return db().exists(sql("select 1 from DBA.INTransHdr where TransCode=20 and ?",
+                           sql("TaxInvoiceNo=?", number) && space && amongTransfers));
+}
+
+Result<bool> receivablesHave(const std::string& number, const Sql& space) {
+    return db().exists(sql("select 1 from DBA.RPTransHdr where TransCode in (3, 4, 13, 14, 34) and ?",
+                           sql("TaxInvoiceNo=?", number) && space));
 }
 
 std::nullopt_t refuse(const char* reason) {
@@ -73,19 +76,26 @@ std::optional<Source> newFormSource() {
                   }};
 }
 
-Status drawFrom(const Source& source, const Sql& space, std::optional<DrawnTaxNumber>& drawn) {
+/// `failedStep` names, for the box, what was being done when a statement failed.
+Status drawFrom(const Source& source, const Sql& space, std::optional<DrawnTaxNumber>& drawn,
+                std::string_view& failedStep) {
     drawn.reset();
     // Writing the row holds it against every other writer until the counter is raised.
     const Sql ofSeries = sql("EntityID=? and BranchCode=?", source.entity, source.branch);
+    failedStep = updateFailed;
     TRY(db().execute(sql("update DBA.ZKTaxInvoiceNo set LastNo=LastNo where ?", ofSeries)));
+    failedStep = {};
     TRY_VALUE(series, selectRecords<ZKTAXINVOICENO>(ofSeries));
     if (series.empty()) return {};
 
     const int sequence = std::max(series.front().LastNo, source.firstSequence);
     const std::string number = source.write(series.front(), sequence);
-    TRY_VALUE(used, isUsed(number, space, {}));
-    if (used) return refused(alreadyUsed);
+    TRY_VALUE(amongTransfers, transfersHave(number, space, {}));
+    if (amongTransfers) return refused(alreadyUsed);
+    TRY_VALUE(amongReceivables, receivablesHave(number, space));
+    if (amongReceivables) return refused(alreadyUsed);
     drawn = {source.entity, source.branch, sequence, number};
+    failedStep = updateFailed;
     return db().execute(sql("update DBA.ZKTaxInvoiceNo set LastNo=? where ?", sequence + 1, ofSeries));
 }
 
@@ -119,10 +129,11 @@ std::optional<DrawnTaxNumber> drawTaxNumber() {
     if (!source) return std::nullopt;
     const Sql space = sameNumberSpace();
     std::optional<DrawnTaxNumber> drawn;
-    const Status outcome = db().transaction([&] { return drawFrom(*source, space, drawn); });
+    std::string_view failedStep;
+    const Status outcome = db().transaction([&] { return drawFrom(*source, space, drawn, failedStep); });
     if (outcome) return drawn;
     const Error& error = outcome.error();
-    show(error.kind == Error::Kind::Refused ? stop(error.message) : plainBox(updateFailed + error.message));
+    show(error.kind == Error::Kind::Refused ? stop(error.message) : plainBox(std::string(failedStep) + error.message));
     return std::nullopt;
 }
 
@@ -137,9 +148,13 @@ void giveBack(const DrawnTaxNumber& drawn) {
 }
 
 Refusal needsUnusedTaxNumber(const std::string& number) {
-    const Result<bool> used = isUsed(number, sameNumberSpace(), sql("SiteID=? and Sys<>?", INT4.SiteID, INT4.Sys));
-    if (!used) return plainBox("Check duplicate TaxNo = " + used.error().message);
-    return *used ? stop(alreadyUsed) : none;
+    const Sql space = sameNumberSpace();
+    const Result<bool> amongTransfers = transfersHave(number, space, sql("SiteID=? and Sys<>?", INT4.SiteID, INT4.Sys));
+    if (!amongTransfers) return plainBox("Check duplicate TaxNo = " + amongTransfers.error().message);
+    if (*amongTransfers) return stop(alreadyUsed);
+    const Result<bool> amongReceivables = receivablesHave(number, space);
+    if (!amongReceivables) return stepError({}, amongReceivables.error());
+    return *amongReceivables ? stop(alreadyUsed) : none;
 }
 
 }  // namespace stock
