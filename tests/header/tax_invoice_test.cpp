@@ -83,8 +83,9 @@ TEST_P(TaxInvoice, ANumberIsDrawnOnceAndGivenBackOnlyWhileItIsTheLatestAndUnstor
 
 TEST_P(TaxInvoice, ARefusedDrawLeavesNumberAndSeriesAlone) {
     const auto refusalOf = [&](const INTRANSHDR& document) {
-        const std::string message = open(transfer, document).press("?GENERATETAX").message();
-        EXPECT_EQ(shown().TaxInvoiceNo, "");
+        const std::string message =
+            open(transfer, document).type("?TAXSEQUENCE_", "00000007").press("?GENERATETAX").message();
+        EXPECT_EQ(shown().TaxInvoiceNo + clerk.text("?TAXSEQUENCE_"), "");
         EXPECT_EQ(nextInSeries(), 123);
         cancel();
         return message;

@@ -38,10 +38,13 @@ private:
         onComposed_();
     }
 
+    /// Whatever was typed into the parts gives way to the number that the document has, or to none.
     void generate() {
-        if (!isApproved() || !INT4.TaxInvoiceNo.empty()) return;
-        drawn_ = drawTaxNumber();
-        if (drawn_) setNumber(drawn_->number);
+        if (isApproved() && INT4.TaxInvoiceNo.empty()) {
+            drawn_ = drawTaxNumber();
+            if (drawn_) setNumber(drawn_->number);
+        }
+        parts_ = splitTaxNumber(INT4.TaxInvoiceNo);
         enableGenerate();
     }
 
