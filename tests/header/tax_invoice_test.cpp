@@ -73,11 +73,18 @@ TEST_P(TaxInvoice, ANumberIsDrawnOnceAndGivenBackOnlyWhileItIsTheLatestAndUnstor
         cancel();
         EXPECT_EQ(nextInSeries(), first + 2);
 
+        open(kind, document).press("?GENERATETAX");
+        company.run(sql(
+            "insert into DBA.RPTransHdr (SiteID, Sys, EntityID, TrNo, TrDate, TransCode, CustID, TaxInvoiceNo) values ('MAIN', ?, 'E1', ?, current date, 13, 'C1', ?)",
+            first, "I" + std::to_string(first), shown().TaxInvoiceNo));
+        cancel();
+        EXPECT_EQ(nextInSeries(), first + 3);
+
         // Looking at a line stores the header.
         open(kind, document).press("?GENERATETAX").type("?TAXNUMBER_", "1").press("?CHANGE").press("?CANCEL");
         cancel();
-        EXPECT_EQ(stored(document).TaxInvoiceNo, number(std::to_string(first + 2), "1"));
-        EXPECT_EQ(nextInSeries(), first + 3);
+        EXPECT_EQ(stored(document).TaxInvoiceNo, number(std::to_string(first + 3), "1"));
+        EXPECT_EQ(nextInSeries(), first + 4);
     }
 }
 

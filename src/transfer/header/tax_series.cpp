@@ -138,9 +138,11 @@ std::optional<DrawnTaxNumber> drawTaxNumber() {
 }
 
 void giveBack(const DrawnTaxNumber& drawn) {
-    // The document itself may have been stored with the number under another status digit.
-    const Sql holders = sql("select 1 from DBA.INTransHdr where TaxInvoiceNo=? or (? and TaxInvoiceNo<>'')",
-                            drawn.number, ofDocument());
+    // The document itself may have been stored with the number under another status digit. A receivables document that
+    // took the number meanwhile would refuse every later draw of it.
+    const Sql holders = sql("select 1 from DBA.INTransHdr where TaxInvoiceNo=? or (? and TaxInvoiceNo<>'') union all "
+                            "select 1 from DBA.RPTransHdr where TaxInvoiceNo=?",
+                            drawn.number, ofDocument(), drawn.number);
     const Status lowered = db().execute(sql(
         "update DBA.ZKTaxInvoiceNo set LastNo=LastNo-1 where EntityID=? and BranchCode=? and LastNo=? and not exists (?)",
         drawn.entity, drawn.branch, drawn.sequence + 1, holders));
