@@ -118,6 +118,23 @@ TEST_P(TaxInvoice, ARefusedDrawLeavesNumberAndSeriesAlone) {
         "Cannot create tax invoice number: this transaction type must be linked to a specific tax numbering sequence.");
 }
 
+TEST_P(TaxInvoice, ASharedSeriesServesEveryEntityAndSeeksItsNumbersInAll) {
+    company.configure("IN_MultiEntityTax", "1");
+    company.configure("IN_DefaultEntityTax", "E1");
+    const INTRANSHDR document = putTaxed(transfer);
+    const INTRANSHDR other = putTaxed(shipment);
+    company.run(sql("update DBA.INTransHdr set EntityID='E2' where TrNo=?", document.TrNo));
+    company.run(sql("update DBA.INTransHdr set EntityID='E3', TaxInvoiceNo=? where TrNo=?", number("123"), other.TrNo));
+    EXPECT_EQ(open(transfer, document).press("?GENERATETAX").message(), "TaxInvoiceNo already exists");
+    cancel();
+
+    company.run(sql("update DBA.INTransHdr set TaxInvoiceNo='' where TrNo=?", other.TrNo));
+    open(transfer, document).press("?GENERATETAX");
+    EXPECT_EQ(shown().TaxInvoiceNo, number("123"));
+    save();
+    EXPECT_EQ(nextInSeries(), 124);
+}
+
 TEST_P(TaxInvoice, ADocumentBefore2007HasTheOldForm) {
     const INTRANSHDR document = putTaxed(transfer);
     company.run(sql("update DBA.INTransHdr set TrDate=? where TrNo=?", Date::of(2006, 12, 31), document.TrNo));
