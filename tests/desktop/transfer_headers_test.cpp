@@ -49,7 +49,7 @@ TEST(TransferHeaders, ALocationTransferFitsTheScreenWithAllItsPartsInBothLanguag
             INT4.find(document.SiteID, document.Sys);
             call(Request::Change, [] { FLOCTRANSFER(0); });
         });
-        for (int tab = 0; tab < 6; ++tab) {
+        for (int tab = 0; tab < 8; ++tab) {
             user.settle().screenshot("header-LT-" + std::to_string(tab) + "-" + language);
             EXPECT_THAT(user.layoutFaults(), testing::IsEmpty()) << tab;
             user.keys("{Ctrl+Tab}");
