@@ -19,8 +19,8 @@ protected:
             "insert into DBA.ARCustomer (CustID, PriceID, TaxTransactionCode) values ('C1', 'RETAIL', '01'), ('C2', '', '02'), ('NOCODE', '', '');");
     }
 
-    INTRANSHDR putTaxed(const Kind& kind, const char* customer = "C1") {
-        const INTRANSHDR document = put(kind, DocumentState::Approved);
+    INTRANSHDR putTaxed(const Kind& kind, const char* customer = "C1", DocumentState state = DocumentState::Approved) {
+        const INTRANSHDR document = put(kind, state);
         company.run(sql("update DBA.INTransHdr set CustTaxTo=?, PriceID='RETAIL', TOP_ID='CASH' where TrNo=?", customer,
                         document.TrNo));
         return stored(document);
@@ -85,6 +85,18 @@ TEST_P(TaxInvoice, ANumberIsDrawnOnceAndGivenBackOnlyWhileItIsTheLatestAndUnstor
         cancel();
         EXPECT_EQ(stored(document).TaxInvoiceNo, number(std::to_string(first + 3), "1"));
         EXPECT_EQ(nextInSeries(), first + 4);
+    }
+}
+
+TEST_P(TaxInvoice, NoNumberIsDrawnForADocumentThatCannotKeepIt) {
+    for (const Kind& kind : {transfer, shipment}) {
+        SCOPED_TRACE(kind.type);
+        const int first = nextInSeries();
+        EXPECT_FALSE(open(kind, putTaxed(kind), Request::Change, 1).canUse("?GENERATETAX"));
+        cancel();
+        EXPECT_FALSE(open(kind, putTaxed(kind, "C1", DocumentState::Void)).canUse("?GENERATETAX"));
+        cancel();
+        EXPECT_EQ(nextInSeries(), first);
     }
 }
 

@@ -27,9 +27,10 @@ public:
     }
 
 private:
+    /// A void document, or one opened only to be looked at, draws no number: it could not keep it.
     void enableGenerate() {
         form_.window[generateButton].setEnabled(form_.isLocked() && !INT4.CustTaxTo.empty() &&
-                                                INT4.TaxInvoiceNo.empty());
+                                                INT4.TaxInvoiceNo.empty() && INT4.Void_ == 0);
     }
 
     void setNumber(const std::string& number) {
