@@ -1,11 +1,14 @@
-// A location transfer down its whole road through the real windows, between each pair of lot and plain locations: a
+// Each transfer type down its whole road through the real windows, between each pair of lot and plain locations: a
 // clerk enters it, an approver approves, posts, unposts, unapproves and voids it. A transfer only moves stock, so the
-// company holds the same quantity, value and lots at every stop.
+// company holds the same quantity and value at every stop.
 #include <tuple>
 
+#include "src/transfer/intersite/browse.h"
 #include "src/transfer/location/browse.h"
+#include "src/transfer/receipt/browse.h"
 #include "tests/ledger/ledger_test.h"
 #include "tests/support/clerk.h"
+#include "tests/support/orders.h"
 
 namespace stock {
 namespace {
@@ -38,10 +41,10 @@ protected:
         return company.value<Decimal>(
             sql("select isnull(sum(Value1),0.0) from DBA.INHolding where ItemID=? and LocationID=?", item, location));
     }
-    static INTRANSHDR lastDocument() {
+    static INTRANSHDR lastDocument(const std::string& site = "MAIN") {
         File<INTRANSHDR> header;
-        const auto sys = db().scalar<int>(sql("select max(Sys) from DBA.INTransHdr where SiteID='MAIN' and Mf=0"));
-        EXPECT_TRUE(sys && header.find("MAIN", *sys));
+        const auto sys = db().scalar<int>(sql("select max(Sys) from DBA.INTransHdr where SiteID=? and Mf=0", site));
+        EXPECT_TRUE(sys && header.find(site, *sys));
         return header.record();
     }
 
@@ -145,6 +148,123 @@ TEST_P(TransferRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) 
         EXPECT_EQ(valueAt("LOT", route.from), fromValue);
         EXPECT_EQ(valueAt("LOT", route.to), toValue);
         approver.key(Key::Esc);
+    }
+}
+
+/// A shipment and its receipt, from each kind of location at one site to each kind at the other, through the in-transit
+/// location, which keeps lots.
+class InterSiteRoad : public TransferRoad {
+protected:
+    /// Opens the line that the header copied from the order, without lots, and gives it the lot that leaves or arrives.
+    void addLot(Clerk& user, const std::string& button, const std::string& lot) {
+        user.press("?CHANGE").press(button).type("?INTL:LOTID", lot);
+        if (user.canUse("?INTL:QT")) user.type("?INTL:QT", "4");
+        user.press("?OK");
+        EXPECT_EQ(user.text("?INT2:QT"), "4.00");
+        EXPECT_EQ(user.press("?OK").depth(), 2) << "The line form stays open; the focus is on " << user.focus();
+    }
+    INTRANSHDR ship(const std::string& order, const std::string& from, const std::string& lot) {
+        clerk.open(TROTRANSFER).press("?INSERT").choose("?LOC:TRTYPE", "Inter-site transfer");
+        clerk.type("?INT4:ORDERNO", order).type("?INT4:LOCATIONID", from);
+        EXPECT_EQ(clerk.message(), "1 item(s) requires manual entry for lot/serial number");
+        addLot(clerk, from == "MAIN-LOT" ? "?INSERT" : "?INSERT:2", lot);
+        EXPECT_EQ(clerk.press("?OK").depth(), 1) << "The header form stays open; the focus is on " << clerk.focus();
+        clerk.key(Key::Esc);
+        return lastDocument();
+    }
+    INTRANSHDR receive(const INTRANSHDR& shipped, bool toKeepsLots) {
+        receiver.open(TRORECEIPT).press("?INSERT").choose("?LOC:TRTYPE", "Inter-site receipt");
+        receiver.press("?CALLLOOKUP:10").highlight(shipped.TrNo).press("?SELECT");
+        // Between two lot locations the lots that leave transit arrive with them; the copy counts them all the same.
+        EXPECT_EQ(receiver.message(), toKeepsLots ? "1 item(s) requires manual entry for lot/serial number" : "");
+        EXPECT_THAT(receiver.column("Qty"), ElementsAre("4.00"));
+        EXPECT_EQ(receiver.press("?OK").depth(), 1)
+            << "The header form stays open; the focus is on " << receiver.focus();
+        receiver.key(Key::Esc);
+        return lastDocument("EAST");
+    }
+    /// Approves and posts the document in its browse.
+    void approveAndPost(void (*browse)(), const INTRANSHDR& document) {
+        approver.open(browse);
+        approver.highlight(document.TrNo).press("?APPROVE");
+        EXPECT_EQ(marksOf(document), "A");
+        approver.press("?POST");
+        EXPECT_EQ(marksOf(document), "P A");
+        approver.key(Key::Esc);
+    }
+    /// Unposts, unapproves and voids the document in its browse.
+    void undo(void (*browse)(), const INTRANSHDR& document) {
+        approver.open(browse);
+        approver.highlight(document.TrNo).press("?POST");
+        EXPECT_EQ(marksOf(document), "A");
+        approver.press("?CHANGE").press("?APPROVE").press("?OK");
+        EXPECT_EQ(approver.depth(), 1) << approver.focus();
+        approver.press("?VOID").yes();
+        EXPECT_EQ(marksOf(document), "V");
+        approver.key(Key::Esc);
+    }
+
+    Clerk receiver{company, "EASTCLERK"};
+};
+ON_BOTH_ENGINES(InterSiteRoad);
+
+TEST_P(InterSiteRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) {
+    putStock("LOT", "MAIN-A", 10, 75);
+    putStock("LOT", "MAIN-LOT", 10, 75, {{"A", 10}});
+    struct Case {
+        std::string from, to;
+    };
+    int orders = 0;
+    for (const auto& [from, to] : std::vector<Case>{
+             {"MAIN-A", "EAST-A"}, {"MAIN-LOT", "EAST-A"}, {"MAIN-LOT", "EAST-LOT"}, {"MAIN-A", "EAST-LOT"}}) {
+        SCOPED_TRACE(from + " to " + to);
+        const std::string order = "RO" + std::to_string(++orders);
+        putOrder({.number = order, .lines = {{"LOT", 4}}, .destination = to});
+        const std::string lot = from == "MAIN-LOT" ? "A" : "NEW" + std::to_string(orders);
+        const Triple before = companyHolds("LOT");
+        const Decimal fromHeld = stockOf("LOT", from), toHeld = stockOf("LOT", to);
+        const Decimal fromValue = valueAt("LOT", from), toValue = valueAt("LOT", to);
+        const auto expectUnchanged = [&](const char* stop) {
+            EXPECT_EQ(companyHolds("LOT"), before) << stop;
+            expectBooksBalance();
+        };
+
+        const INTRANSHDR shipped = ship(order, from, lot);
+        expectUnchanged("shipped");
+        EXPECT_EQ(stockOf("LOT", "TRANSIT"), 4);
+        EXPECT_EQ(lotStockOf("LOT", "TRANSIT", lot), 4);
+        EXPECT_EQ(valueAt("LOT", "TRANSIT"), 30);
+        if (from == "MAIN-LOT") {
+            EXPECT_EQ(lotStockOf("LOT", from, lot), 6);
+        }
+        approveAndPost(TROTRANSFER, shipped);
+        expectUnchanged("shipment posted");
+
+        const INTRANSHDR received = receive(shipped, to == "EAST-LOT");
+        expectUnchanged("received");
+        EXPECT_EQ(stockOf("LOT", "TRANSIT"), 0);
+        EXPECT_EQ(valueAt("LOT", "TRANSIT"), 0);
+        EXPECT_EQ(stockOf("LOT", from), fromHeld - 4);
+        EXPECT_EQ(stockOf("LOT", to), toHeld + 4);
+        EXPECT_EQ(valueAt("LOT", from), fromValue - 30);
+        EXPECT_EQ(valueAt("LOT", to), toValue + 30);
+        if (to == "EAST-LOT") {
+            EXPECT_EQ(lotStockOf("LOT", to, lot), 4);
+        }
+        approveAndPost(TRORECEIPT, received);
+        expectUnchanged("receipt posted");
+
+        undo(TRORECEIPT, received);
+        expectUnchanged("receipt voided");
+        EXPECT_EQ(stockOf("LOT", "TRANSIT"), 4);
+        EXPECT_EQ(valueAt("LOT", "TRANSIT"), 30);
+        undo(TROTRANSFER, shipped);
+        expectUnchanged("shipment voided");
+        EXPECT_EQ(stockOf("LOT", "TRANSIT"), 0);
+        EXPECT_EQ(stockOf("LOT", from), fromHeld);
+        EXPECT_EQ(stockOf("LOT", to), toHeld);
+        EXPECT_EQ(valueAt("LOT", from), fromValue);
+        EXPECT_EQ(valueAt("LOT", to), toValue);
     }
 }
 
