@@ -80,6 +80,20 @@ TEST_P(TransferLine, LotsAreEnteredWhereTheyLeaveOrElseWhereTheyArrive) {
     EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT2", "A"), 6);
 }
 
+TEST_P(TransferLine, ArrivingLotsGiveTheQuantityAndAScanOpensTheirFormAtOnce) {
+    putStock("LOT", "MAIN-A", 10, 50);
+    setEntryMode(1);
+    const INTRANSHDR document = transfer("MAIN-A", "MAIN-LOT2");
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "LOT").depth(), 2);
+    EXPECT_EQ(addLot("N", "4", "").text("?INT2:QT"), "4.00");
+    EXPECT_EQ(clerk.press("?DELETE:2").yes().text("?INT2:QT"), "0.00");
+    EXPECT_EQ(addLot("N", "3", "?INSERT:2").text("?INT2:QT"), "3.00");
+    save();
+    EXPECT_EQ(storedLine(document).Qty, 3);
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT2", "N"), 3);
+    EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT2"), 15);
+}
+
 TEST_P(TransferLine, ANewFromLocationRemovesTheLotsEvenWhenItIsOverdrawn) {
     setType("RO_=3");
     putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 5}});
