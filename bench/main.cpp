@@ -118,6 +118,7 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     }
 
     const BrowseTimes browsedSmall = browseTimes(small, kind, numberInCurrentPeriod(smallCompany));
+    const Seconds balancesSmall = transferItemListTime(small);
     if (withLarge) {
         const BrowseTimes browsedLarge = browseTimes(large, kind, numberInCurrentPeriod(largeCompany));
         checkTimes(table, "browse: first page", engine, browsedSmall.firstPage, browsedLarge.firstPage, floor);
@@ -125,6 +126,7 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
         checkTimes(table, "browse: locate a number", engine, browsedSmall.locate, browsedLarge.locate, floor);
         checkTimes(table, "item pick list", engine, browsedSmall.itemList, browsedLarge.itemList, floor);
         checkTimes(table, "location pick list", engine, browsedSmall.locationList, browsedLarge.locationList, floor);
+        checkTimes(table, "item pick list with balances", engine, balancesSmall, transferItemListTime(large), floor);
 
         const SortTime sorted = slowestSort(large, kind);
         table.check("large browse sorted, slowest: " + sorted.column, engine, milliseconds(sorted.time),
@@ -135,6 +137,7 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
         table.reference("browse: locate a number, small", engine, milliseconds(browsedSmall.locate));
         table.reference("item pick list, small", engine, milliseconds(browsedSmall.itemList));
         table.reference("location pick list, small", engine, milliseconds(browsedSmall.locationList));
+        table.reference("item pick list with balances, small", engine, milliseconds(balancesSmall));
     }
 
     // The lines around the 10th and the 500th, so that one slow moment does not decide.

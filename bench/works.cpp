@@ -9,7 +9,9 @@
 
 #include "platform/database/database.h"
 #include "platform/host/globals.h"
+#include "platform/records/documents.h"
 #include "src/adjustment/debit/browse.h"
+#include "src/transfer/location/browse.h"
 
 namespace stock::bench {
 namespace {
@@ -69,19 +71,32 @@ long residentBytes() {
 
 }  // namespace
 
-const std::vector<EnteredKind> enteredKinds{{
-    .name = "debit adjustment",
-    .browse = TADJUSTDB,
-    .type = "DB",
-    .login = "APPROVER1",
-    .completeHeader = [](Clerk& clerk) { clerk.type("?LOC:COACODE", "5100"); },
-    .enterLine =
-        [](Clerk& clerk, const std::string& item) {
-            clerk.type("?INT2:ITEMID", item).type("?INT2:LOCATIONID", "MAIN-A");
-            passNewBalanceNote(clerk);
-            clerk.type("?INT2:QT", "3").press("?OK");
-        },
-}};
+const std::vector<EnteredKind> enteredKinds{
+    {
+        .name = "debit adjustment",
+        .browse = TADJUSTDB,
+        .type = "DB",
+        .login = "APPROVER1",
+        .completeHeader = [](Clerk& clerk) { clerk.type("?LOC:COACODE", "5100"); },
+        .enterLine =
+            [](Clerk& clerk, const std::string& item) {
+                clerk.type("?INT2:ITEMID", item).type("?INT2:LOCATIONID", "MAIN-A");
+                passNewBalanceNote(clerk);
+                clerk.type("?INT2:QT", "3").press("?OK");
+            },
+    },
+    {
+        .name = "location transfer",
+        .browse = TLOCTRANSFER,
+        .type = "LT",
+        .login = "APPROVER1",
+        .completeHeader =
+            [](Clerk& clerk) { clerk.type("?INT4:LOCATIONID", "MAIN-A").type("?INT4:LOCATIONID2", "MAIN-B"); },
+        .enterLine =
+            [](Clerk& clerk, const std::string& item) {
+                clerk.type("?INT2:ITEMID", item).type("?INT2:QT", "1").press("?OK");
+            },
+    }};
 
 std::string itemForLine(int line, int items) {
     const std::string digits = std::to_string(line % items + 1);
@@ -124,11 +139,12 @@ std::string enterOne(Clerk& clerk, const EnteredKind& kind, int lines, int items
     return number;
 }
 
+/// A transfer line's companion is not a line that the clerk entered.
 void expectPosted(const std::string& number, int lines) {
     const auto stored = db().rows<int, int, int>(
         sql("select h.Approved, h.Posted, (select count(*) from DBA.INTransDtl d where d.SiteID=h.SiteID and "
-            "d.Sys=h.Sys) from DBA.INTransHdr h where h.TrNo=?",
-            number));
+            "d.Sys=h.Sys and d.TransCode<>?) from DBA.INTransHdr h where h.TrNo=?",
+            TransCode::TransferIn, number));
     expect(stored && stored->size() == 1, "The document " + number + " is not stored");
     const auto [approved, posted, lineCount] = stored->front();
     expect(approved == 1 && posted == 1 && lineCount == lines,
@@ -200,6 +216,28 @@ BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, co
     cancelHeader(clerk);
     clerk.key(Key::Esc);
     return {median(opened), median(paged), median(located), median(items), median(locations)};
+}
+
+Seconds transferItemListTime(const std::string& location) {
+    constexpr int tries = 5;
+    const auto transfer = std::find_if(enteredKinds.begin(), enteredKinds.end(),
+                                       [](const EnteredKind& kind) { return kind.type == "LT"; });
+    expect(transfer != enteredKinds.end(), "No location transfer is entered");
+    Clerk clerk(location, transfer->login);
+    openBrowse(clerk, *transfer).press("?INSERT");
+    transfer->completeHeader(clerk);
+    clerk.press("?INSERT");
+    std::vector<Seconds> items;
+    for (int round = 0; round < tries; ++round) {
+        items.push_back(timed([&] { clerk.press("?CALLLOOKUP"); }));
+        expect(clerk.depth() == 4, "The item list with balances did not open");
+        expect(!clerk.column("Item ID").empty(), "The item list with balances lists nothing");
+        clerk.key(Key::Esc);
+    }
+    if (clerk.press("?CANCEL").boxIsUp()) clerk.answer(Answer::Yes);
+    cancelHeader(clerk);
+    clerk.key(Key::Esc);
+    return median(items);
 }
 
 SortTime slowestSort(const std::string& location, const EnteredKind& kind) {

@@ -48,6 +48,9 @@ struct BrowseTimes {
 /// Each the median of several tries. `number` is a document of the current period that the locator must find.
 BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, const std::string& number);
 
+/// How long the item pick list with balances takes to open on a location transfer's line, the median of several tries.
+Seconds transferItemListTime(const std::string& location);
+
 struct SortTime {
     std::string column;
     Seconds time = 0;
