@@ -36,6 +36,44 @@ TEST_P(TransferLine, MovesWhatTheFromLocationHolds) {
     EXPECT_EQ(stockValueOf("BOLT", "MAIN-B"), 500);
 }
 
+TEST_P(TransferLine, TheStockLimitsServiceItemsTooAndAnAllowMinusLocationMarksTheLine) {
+    putStock("SERVICE", "MAIN-A", 5);
+    putStock("SERVICE", "MAIN-MINUS", 5);
+    putStock("FIFO", "MAIN-MINUS", 2);
+    putDocument({.type = "CR", .lines = {{"FIFO", "MAIN-MINUS", 2}}});
+    struct Case {
+        const char* item;
+        const char* from;
+        const char* quantity;
+        std::string refusal;
+        int Minus_;
+    };
+    for (const Case& each :
+         std::vector<Case>{{"SERVICE", "MAIN-A", "6",
+                            "Item's quantity in this location is not enough.|Maximum available quantity = 5 HOUR"},
+                           {"SERVICE", "MAIN-MINUS", "6", "", 1},
+                           {"FIFO", "MAIN-MINUS", "2", "", 1},
+                           {"BOLT", "MAIN-MINUS", "", "Item's quantity in this location is empty."}}) {
+        SCOPED_TRACE(std::string(each.item) + " from " + each.from);
+        const INTRANSHDR document = transfer(each.from, "MAIN-B");
+        const std::string itemRefusal = insertLine(document).type("?INT2:ITEMID", each.item).message();
+        if (*each.quantity == 0) {
+            EXPECT_EQ(itemRefusal, each.refusal);
+            cancel();
+            continue;
+        }
+        EXPECT_EQ(itemRefusal, "");
+        EXPECT_EQ(clerk.type("?INT2:QT", each.quantity).message(), each.refusal);
+        if (each.refusal.empty()) {
+            save();
+            EXPECT_EQ(storedLine(document).Minus_, each.Minus_);
+        } else {
+            EXPECT_EQ(clerk.text("?INT2:QT"), "0.00");
+            cancel();
+        }
+    }
+}
+
 TEST_P(TransferLine, AMultiLocationLineChoosesTheSideThatTheHeaderLeavesOpen) {
     setType("RO_=3");
     company.run(
