@@ -132,6 +132,25 @@ TEST_P(TransferLine, ArrivingLotsGiveTheQuantityAndAScanOpensTheirFormAtOnce) {
     EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT2"), 15);
 }
 
+TEST_P(TransferLine, ArrivedLotsThatWereDrawnOnKeepTheLineWhereItGoes) {
+    setType("RO_=3");
+    for (const std::string item : {"SERIAL", "LOT"}) {
+        SCOPED_TRACE(item);
+        putStock(item, "MAIN-A", 1);
+        const INTRANSHDR document = transfer("MAIN-A", "");
+        putLine(document, {item, "MAIN-LOT2", 1, 0, {{"N", 1}}});
+        putDocument({.type = "CR", .lines = {{item, "MAIN-LOT2", 1, 0, {{"N", 1}}}}});
+        // The form tests serial numbers that arrived itself; of other lots the database has the last word.
+        const std::string refusal = changeLine(document).type("?INT2:LOCATIONID2", "MAIN-B").message();
+        EXPECT_EQ(refusal == "Access Denied | Change location causes negative stock.", item == "SERIAL") << refusal;
+        EXPECT_NE(refusal, "");
+        EXPECT_EQ(clerk.text("?INT2:LOCATIONID2"), "MAIN-LOT2");
+        EXPECT_EQ(clerk.text("?INT2:QT"), "1.00");
+        EXPECT_EQ(rowsOf("INTransLot", document), 1);
+        cancel();
+    }
+}
+
 TEST_P(TransferLine, ANewFromLocationRemovesTheLotsEvenWhenItIsOverdrawn) {
     setType("RO_=3");
     putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 5}});
