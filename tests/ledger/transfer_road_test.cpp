@@ -120,6 +120,12 @@ TEST_P(TransferRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) 
         EXPECT_TRUE(document.hasFinalNumber()) << document.TrNo;
         const Opened<VSUMINTRANSDTL> totals(document.SiteID, document.Sys);
         EXPECT_EQ(totals.NetAmt1, 0) << "A transfer line has no price.";
+        const Line line(document), companion(document, 2);
+        EXPECT_EQ(companion.TransCode, TransCode::TransferIn);
+        // The companion receives where the line delivers.
+        EXPECT_EQ(std::tie(companion.QT, companion.Qty, companion.LocationID),
+                  std::tie(line.QT, line.Qty, line.LocationID2));
+        EXPECT_EQ(companion.UnitPrice, 0);
         expectMoved("entered");
         expectBooksBalance();
 
