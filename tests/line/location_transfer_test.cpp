@@ -197,6 +197,37 @@ TEST_P(TransferLine, TheSimulationLinkFollowsTheItem) {
     EXPECT_EQ(storedLine(document).OrderLineNo, 0);
 }
 
+TEST_P(TransferLine, ANewItemTakesTheFirstSimulationLineWithSomethingLeftOrElseItsFirstLine) {
+    company.run("insert into DBA.ZKProjects (ProjectID) values ('P1');");
+    putOrder({.number = "CS1",
+              .code = OrderCode::Simulation,
+              .lines = {{"BOLT", 3, "", "MAIN-A"}, {"BOLT", 8, "", "MAIN-A"}}});
+    const auto simulated = [](INTRANSHDR& header) {
+        header.InvoiceNo = "CS1";
+        header.ProjectID = "P1";
+    };
+    const auto serving = [](int lineNo) {
+        return [lineNo](INTRANSDTL& line) {
+            line.InvoiceNo = "CS1";
+            line.OrderLineNo = lineNo;
+        };
+    };
+    const INTRANSHDR used = transfer("MAIN-A", "MAIN-B", simulated);
+    putLine(used, {"BOLT", "", 3, 0, {}, serving(1)});
+    const INTRANSHDR document = transfer("MAIN-A", "MAIN-B", simulated);
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "BOLT").type("?INT2:QT", "9").message(),
+              "Maximum cost simulation quantity = 8 PCS");
+    cancel();
+
+    putLine(used, {"BOLT", "", 8, 0, {}, serving(2)});
+    EXPECT_EQ(insertLine(document).type("?INT2:ITEMID", "BOLT").type("?INT2:QT", "1").message(),
+              "Maximum cost simulation quantity = 0 PCS");
+    int served = 0;
+    clerk.onThread([&] { served = INT2.OrderLineNo; });
+    EXPECT_EQ(served, 1);
+    cancel();
+}
+
 TEST_P(TransferLine, AnOrderLineGivesItemDestinationAndQuantity) {
     setType("SalesOrderLink=1");
     putStock("LOT", "MAIN-A", 1);
