@@ -82,6 +82,26 @@ TEST_P(ReplenishmentLine, ItemOrderLineAndRemarksChangeTogetherOrNotAtAll) {
     cancel();
 }
 
+TEST_P(ReplenishmentLine, ServingAnotherOrderLineKeepsSerialNumbersThatTransitHasPassedOn) {
+    putStock("SERIAL", "MAIN-A", 1);
+    putStock("BOLT", "MAIN-A", 5);
+    const PSTRANSHDR order = putOrder({.lines = {{"SERIAL", 1}, {"BOLT", 2}}});
+    const INTRANSHDR document = emptyShipment(order);
+    insertLine(document);
+    pick("SERIAL");
+    addLot("S1", "1", "?INSERT:2");
+    const INTRANSHDR issue = putDocument({.type = "CR", .lines = {{"SERIAL", "TRANSIT", 1, 0, {{"S1", 1}}}}});
+    EXPECT_EQ(pick("BOLT").message(), "Access Denied | Change order causes negative stock.");
+    EXPECT_EQ(served(), "1 SERIAL");
+    EXPECT_THAT(clerk.column("Lot ID", "?LIST:2"), ElementsAre("S1"));
+
+    putInState(issue, DocumentState::Void);
+    EXPECT_EQ(pick("BOLT").text("?INT2:QT"), "2.00");
+    EXPECT_EQ(served(), "2 BOLT");
+    EXPECT_EQ(lotStockOf("SERIAL", "TRANSIT", "S1"), 0);
+    save();
+}
+
 TEST_P(ReplenishmentLine, LotsHaveATabOnTheSideThatKeepsThem) {
     putStock("LOT", "MAIN-LOT", 9, 0, {{"A", 9}});
     putStock("LOT", "MAIN-A", 9);
