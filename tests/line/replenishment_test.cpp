@@ -43,6 +43,19 @@ TEST_P(ReplenishmentLine, ProposesWhatIsOutstandingAsFarAsTheStockGoes) {
     }
 }
 
+TEST_P(ReplenishmentLine, NothingIsShippedOfWhatTheLocationDoesNotHoldEvenWhereMinusIsAllowed) {
+    putStock("BOLT", "MAIN-MINUS", 0);
+    putStock("FIFO", "MAIN-MINUS", 3);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 2}, {"FIFO", 5}}});
+    const INTRANSHDR document = emptyShipment(order, "MAIN-MINUS");
+    insertLine(document);
+    EXPECT_EQ(pick("BOLT").message(), "Item's quantity in this location is empty.");
+    EXPECT_EQ(served(), "0 ");
+    EXPECT_EQ(pick("FIFO").text("?INT2:QT"), "5.00");
+    save();
+    EXPECT_EQ(storedLine(document).Minus_, 1);
+}
+
 TEST_P(ReplenishmentLine, TheOrderLimitsBeforeTheStock) {
     putStock("BOLT", "MAIN-A", 6);
     const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
