@@ -84,6 +84,9 @@ TEST_P(ReplenishmentLine, ItemOrderLineAndRemarksChangeTogetherOrNotAtAll) {
     EXPECT_EQ(pick("FIFO").message(), "Item's quantity in this location is empty.");
     clerk.type("?INT2:ORDERLINENO", "9").key(Key::Esc);
     EXPECT_EQ(served(), "1 BOLT");
+    EXPECT_EQ(clerk.focus(), "?INT2:ORDERLINENO");
+    EXPECT_EQ(clerk.press("?CALLLOOKUP:3").key(Key::Esc).focus(), "?CALLLOOKUP:3");
+    EXPECT_EQ(served(), "1 BOLT");
     EXPECT_THAT(clerk.column("Remarks", "?LIST:6"), ElementsAre("Of line 1"));
     EXPECT_EQ(clerk.type("?INT2:ORDERLINENO", "3").text("?INT2:QT"), "5.00");
     EXPECT_EQ(served(), "3 LIFO");
