@@ -17,12 +17,12 @@ void runLineForm(PriceListTerms terms) {
 
 }  // namespace
 
-Clerk& LineTest::openLine(const INTRANSHDR& document, Request request, int lineNo) {
-    clerk.onThread([&] {
+Clerk& LineTest::openLine(Clerk& user, const INTRANSHDR& document, Request request, int lineNo) {
+    user.onThread([&] {
         INT4.find(document.SiteID, document.Sys);
         INT2.find(document.SiteID, document.Sys, lineNo);
     });
-    return clerk.open([terms = priceList] { runLineForm(terms); }, request);
+    return user.open([terms = priceList] { runLineForm(terms); }, request);
 }
 
 Clerk& LineTest::enter(std::string_view item, std::string_view location) {

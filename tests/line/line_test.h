@@ -22,7 +22,11 @@ protected:
     Clerk& changeLine(const INTRANSHDR& document, int lineNo = 1) {
         return openLine(document, Request::Change, lineNo);
     }
-    Clerk& openLine(const INTRANSHDR& document, Request request, int lineNo = 1);
+    Clerk& openLine(const INTRANSHDR& document, Request request, int lineNo = 1) {
+        return openLine(clerk, document, request, lineNo);
+    }
+    /// As another user, who may have a form open beside the clerk's.
+    Clerk& openLine(Clerk& user, const INTRANSHDR& document, Request request, int lineNo = 1);
 
     /// Types item and location on an adjustment line, past the note that the item is new there.
     Clerk& enter(std::string_view item, std::string_view location);

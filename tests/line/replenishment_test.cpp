@@ -70,6 +70,26 @@ TEST_P(ReplenishmentLine, TheOrderLimitsBeforeTheStock) {
     save();
 }
 
+TEST_P(ReplenishmentLine, TwoClerksShippingOneOrderLineAtOnceCannotTogetherExceedIt) {
+    putStock("BOLT", "MAIN-A", 30);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
+    const INTRANSHDR first = emptyShipment(order);
+    const INTRANSHDR second = emptyShipment(order);
+    Clerk other(company);
+    insertLine(first);
+    openLine(other, second, Request::Insert, 0).press("?CALLLOOKUP:3").highlight("BOLT").press("?SELECT");
+    EXPECT_EQ(pick("BOLT").text("?INT2:QT"), "10.00");
+    EXPECT_EQ(other.text("?INT2:QT"), "10.00");
+    save();
+    EXPECT_EQ(other.press("?OK").message(), "Maximum outstanding order quantity = 0 PCS");
+    EXPECT_EQ(other.depth(), 1);
+    EXPECT_EQ(storedLine(second).Qty, 0);
+    EXPECT_EQ(other.press("?CANCEL").yes().response(), Response::Cancelled);
+    EXPECT_EQ(rowsOf("INTransDtl", second), 0);
+    EXPECT_EQ(storedLine(first).Qty, 10);
+    EXPECT_EQ(stockOf("BOLT", "TRANSIT"), 10);
+}
+
 TEST_P(ReplenishmentLine, ItemOrderLineAndRemarksChangeTogetherOrNotAtAll) {
     putStock("BOLT", "MAIN-A", 6);
     putStock("LIFO", "MAIN-A", 6);
