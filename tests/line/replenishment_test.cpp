@@ -155,6 +155,23 @@ TEST_P(ReplenishmentLine, LotsHaveATabOnTheSideThatKeepsThem) {
     EXPECT_EQ(lotStockOf("LOT", "TRANSIT", "A"), 10);
 }
 
+TEST_P(ReplenishmentLine, LotsEnteredOnArrivalGiveTheLineItsQuantityAndTakeItAllAwayAgain) {
+    putStock("LOT", "MAIN-A", 9);
+    const INTRANSHDR document = emptyShipment(putOrder({.lines = {{"LOT", 8}}}));
+    insertLine(document);
+    pick("LOT");
+    addLot("A", "3", "?INSERT:2");
+    addLot("B", "2", "?INSERT:2");
+    EXPECT_EQ(clerk.text("?INT2:QT"), "5.00");
+    EXPECT_EQ(storedLine(document).Qty, 5);
+    EXPECT_EQ(stockOf("LOT", "MAIN-A"), 4);
+    for (const char* lot : {"A", "B"}) clerk.highlight(lot, "?LIST:2").press("?DELETE:2").yes();
+    EXPECT_EQ(clerk.text("?INT2:QT") + " " + clerk.text("?INT2:QTY"), "0.00 0.00");
+    EXPECT_EQ(storedLine(document).Qty, 0);
+    EXPECT_EQ(stockOf("LOT", "MAIN-A"), 9);
+    cancel();
+}
+
 TEST_P(ReplenishmentLine, AReceiptTellsTwoShippedLinesOfOneOrderLineApart) {
     putStock("LOT", "MAIN-LOT", 9, 90, {{"A", 4}, {"B", 5}});
     const PSTRANSHDR order = putOrder({.lines = {{"LOT", 9}}, .destination = "EAST-LOT"});
