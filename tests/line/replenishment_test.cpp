@@ -172,6 +172,30 @@ TEST_P(ReplenishmentLine, LotsEnteredOnArrivalGiveTheLineItsQuantityAndTakeItAll
     cancel();
 }
 
+TEST_P(ReplenishmentLine, EachSideWordsItsOwnRefusalToDeleteALotDetail) {
+    company.configure("IN_INTransLotDtl", "1");
+    putStock("LOT", "MAIN-LOT", 9, 0, {{"A", 9}});
+    putStock("LOT", "MAIN-A", 9);
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 8}}});
+    const struct {
+        const char *from, *detailInsert, *detailDelete, *refusal;
+    } sides[] = {
+        {"MAIN-LOT", "?INSERT:3", "?DELETE:3", "Cannot delete lot detail from voided transaction detail"},
+        {"MAIN-A", "?INSERT:4", "?DELETE:4", "Cannot delete lot detail to voided transaction detail"},
+    };
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.from);
+        const INTRANSHDR document = putShipment(order, side.from, {{1, 2, {{"A", 2}}}}, DocumentState::Saved);
+        changeLine(document).press(side.detailInsert).type("?INTLD:DTLID", "A-1").type("?INTLD:QTY", "1").press("?OK");
+        const int details = rowsOf("INTransLotDtl", document);
+        EXPECT_NE(details, 0);
+        putInState(document, DocumentState::Void);
+        EXPECT_EQ(clerk.press(side.detailDelete).message(), side.refusal);
+        EXPECT_EQ(rowsOf("INTransLotDtl", document), details);
+        cancel();
+    }
+}
+
 TEST_P(ReplenishmentLine, AReceiptTellsTwoShippedLinesOfOneOrderLineApart) {
     putStock("LOT", "MAIN-LOT", 9, 90, {{"A", 4}, {"B", 5}});
     const PSTRANSHDR order = putOrder({.lines = {{"LOT", 9}}, .destination = "EAST-LOT"});
