@@ -90,6 +90,20 @@ TEST_P(ReplenishmentLine, TwoClerksShippingOneOrderLineAtOnceCannotTogetherExcee
     EXPECT_EQ(stockOf("BOLT", "TRANSIT"), 10);
 }
 
+TEST_P(ReplenishmentLine, ShowsFourPlacesOnlyWhereTheKindIsSetToFour) {
+    putStock("BOLT", "MAIN-A", 6);
+    const INTRANSHDR document =
+        putShipment(putOrder({.lines = {{"BOLT", 10}}}), "MAIN-A", {{1, 4}}, DocumentState::Saved);
+    for (const auto& [setting, places] : {std::pair{"4", ".0000"}, {"3", ".00"}}) {
+        SCOPED_TRACE(setting);
+        company.configure("IN_QtyFormat20", setting);
+        changeLine(document);
+        EXPECT_EQ(clerk.text("?INT2:QT") + " " + clerk.text("?VIN:ENDQTY") + " " + clerk.text("?RO:STOCK"),
+                  std::string("4") + places + " 2" + places + " 10" + places);
+        cancel();
+    }
+}
+
 TEST_P(ReplenishmentLine, ItemOrderLineAndRemarksChangeTogetherOrNotAtAll) {
     putStock("BOLT", "MAIN-A", 6);
     putStock("LIFO", "MAIN-A", 6);
