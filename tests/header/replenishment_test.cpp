@@ -50,6 +50,34 @@ TEST_P(ReplenishmentHeader, AFromLocationTypedBeforeTheOrderIsCheckedWithIt) {
     EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "MAIN-B").message(), "It cannot be changed");
 }
 
+TEST_P(ReplenishmentHeader, AnOrdersFromLocationIsOfTheDocumentsSiteEntityAndRange) {
+    company.run(
+        "insert into DBA.INWarehouse (ID, Description, SiteID, EntityID) values ('MAIN2', 'Other books', 'MAIN', 'E2');"
+        "insert into DBA.INLocation (LocationID, WarehouseID, Description, LocationType) values "
+        "('MAIN2-A', 'MAIN2', 'Other rack', 1), ('SHUT', 'MAIN', 'Shut rack', 1);"
+        "update DBA.INLocation set Blocked=1 where LocationID='SHUT';");
+    company.configure("ZRV_UserLimited", "1");
+    company.run(
+        "insert into DBA.ZKPreserved (App, LoginID, Section, KeyName, KeyValue) values "
+        "('IN', 'CLERK', 'Preserved', 'IN:RangeLoc1', 'A'), ('IN', 'CLERK', 'Preserved', 'IN:RangeLoc2', 'MAIN2');");
+    putOrder({.number = "NEARBY", .with = [](PSTRANSHDR& nearby) { nearby.IntransitLocID = "MAIN-B"; }});
+    insert(shipment);
+    typeOrder("NEARBY");
+    for (const char* refused : {"MAIN2-A", "SHUT", "EAST-A", "TRANSIT", "NONE"})
+        EXPECT_EQ(clerk.type("?INT4:LOCATIONID", refused).text("?INT4:LOCATIONID"), "") << refused;
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID", "MAIN-B").message(), "Items cannot be transfered onto itself");
+    EXPECT_EQ(clerk.focus(), "?INT4:LOCATIONID");
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID", "MAIN-A").text("?LOCDESC1"), "Rack A");
+    EXPECT_TRUE(gateIsOpen());
+    cancel();
+
+    company.run("update DBA.ZKPreserved set KeyValue='MAIN0' where KeyName='IN:RangeLoc1';");
+    insert(shipment);
+    EXPECT_EQ(typeOrder("RO1").type("?INT4:LOCATIONID", "MAIN-A").text("?INT4:LOCATIONID"), "");
+    EXPECT_FALSE(gateIsOpen());
+    cancel();
+}
+
 TEST_P(ReplenishmentHeader, TheCopyCountsOnlyWhatWasOutstandingAsSkipped) {
     putStock("LOT", "MAIN-A", 5, 50);
     const PSTRANSHDR mixed = putOrder({.number = "RO2", .lines = {{"BOLT", 3}, {"BOLT", 4}, {"LOT", 5}, {"FIFO", 1}}});
