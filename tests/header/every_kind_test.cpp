@@ -116,6 +116,21 @@ TEST_P(EveryHeader, TypeAndEntityAreFixedByTheFirstLine) {
     EXPECT_EQ(shown().TrType, "DB");
 }
 
+TEST_P(EveryHeader, TheInterSiteKindsOfferTheEntitiesGrantedToTheLoginAndTheOthersItsRange) {
+    company.configure("UseClearEntityOnTRType_", "1");
+    company.run("insert into DBA.LoginEntities (LoginID, EntityID) values ('CLERK', 'E2'), ('EASTCLERK', 'E1');");
+    FOR_EVERY_KIND(kind) {
+        const bool granted = kind.type == "IT" || kind.type == "IR";
+        const Clerk::Texts offered = granted ? Clerk::Texts{"E1", "E2"} : Clerk::Texts{"E1"};
+        EXPECT_EQ(insert(kind)["?INT4:ENTITYID"].choices, offered);
+        if (granted) {
+            const std::string other = kind.login == "CLERK" ? "E2" : "E1";
+            EXPECT_EQ(clerk.choose("?INT4:ENTITYID", other).text("?INT4:ENTITYID"), other);
+        }
+        cancel();
+    }
+}
+
 TEST_P(EveryHeader, ATypedNumberMustBeUniqueAlsoAtOk) {
     company.run("update DBA.ZKTrType set ManualNumbering='1';");
     putDocument({.type = "CR", .number = "O'NE"});
