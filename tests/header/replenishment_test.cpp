@@ -78,6 +78,16 @@ TEST_P(ReplenishmentHeader, AnOrdersFromLocationIsOfTheDocumentsSiteEntityAndRan
     cancel();
 }
 
+TEST_P(ReplenishmentHeader, TheHistoryKeyBringsBackTheLastOrderAndItsRules) {
+    insert(shipment);
+    typeOrder("RO1").type("?INT4:LOCATIONID", "MAIN-A");
+    save();
+    insert(shipment).click("?INT4:ORDERNO").key(Key::History);
+    EXPECT_EQ(clerk.text("?INT4:ORDERNO"), "RO1");
+    EXPECT_EQ(clerk.key(Key::Tab).text("?INT4:LOCATIONID2"), "TRANSIT");
+    cancel();
+}
+
 TEST_P(ReplenishmentHeader, TheCopyCountsOnlyWhatWasOutstandingAsSkipped) {
     putStock("LOT", "MAIN-A", 5, 50);
     const PSTRANSHDR mixed = putOrder({.number = "RO2", .lines = {{"BOLT", 3}, {"BOLT", 4}, {"LOT", 5}, {"FIFO", 1}}});
