@@ -88,6 +88,16 @@ TEST_P(ReplenishmentHeader, TheHistoryKeyBringsBackTheLastOrderAndItsRules) {
     cancel();
 }
 
+TEST_P(ReplenishmentHeader, AStoredTransferWithLinesIsOnlyStampedByTheGate) {
+    const INTRANSHDR document = put(shipment);
+    loginAs("APPROVER1");
+    open(shipment, document).type("?INT4:TRDATE", typed(Date::today()));
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("2.00"));
+    EXPECT_TRUE(gateIsOpen());
+    cancel();
+    EXPECT_EQ(stored(document).Changed_by, "APPROVER1");
+}
+
 TEST_P(ReplenishmentHeader, TheCopyCountsOnlyWhatWasOutstandingAsSkipped) {
     putStock("LOT", "MAIN-A", 5, 50);
     const PSTRANSHDR mixed = putOrder({.number = "RO2", .lines = {{"BOLT", 3}, {"BOLT", 4}, {"LOT", 5}, {"FIFO", 1}}});
