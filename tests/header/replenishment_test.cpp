@@ -98,6 +98,22 @@ TEST_P(ReplenishmentHeader, AStoredTransferWithLinesIsOnlyStampedByTheGate) {
     EXPECT_EQ(stored(document).Changed_by, "APPROVER1");
 }
 
+TEST_P(ReplenishmentHeader, AnotherEntityLetsGoOfAFromLocationThatIsNotItsOwn) {
+    company.configure("UseClearEntityOnTRType_", "1");
+    company.run("insert into DBA.LoginEntities (LoginID, EntityID) values ('CLERK', 'E2');");
+    putOrder({.number = "EMPTY"});
+    insert(shipment);
+    typeOrder("EMPTY").type("?INT4:LOCATIONID", "MAIN-A");
+    EXPECT_TRUE(gateIsOpen());
+    EXPECT_EQ(clerk.choose("?INT4:ENTITYID", "E2").text("?INT4:LOCATIONID"), "");
+    EXPECT_FALSE(gateIsOpen());
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID", "MAIN-A").text("?INT4:LOCATIONID"), "");
+    clerk.choose("?INT4:ENTITYID", "E1").type("?INT4:LOCATIONID", "MAIN-A");
+    EXPECT_EQ(clerk.choose("?INT4:ENTITYID", "E1").text("?INT4:LOCATIONID"), "MAIN-A");
+    EXPECT_TRUE(gateIsOpen());
+    cancel();
+}
+
 TEST_P(ReplenishmentHeader, TheCopyCountsOnlyWhatWasOutstandingAsSkipped) {
     putStock("LOT", "MAIN-A", 5, 50);
     const PSTRANSHDR mixed = putOrder({.number = "RO2", .lines = {{"BOLT", 3}, {"BOLT", 4}, {"LOT", 5}, {"FIFO", 1}}});

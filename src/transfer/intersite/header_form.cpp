@@ -73,9 +73,18 @@ public:
         onLookUp(form.window, "?CALLLOOKUP", from_.id, INL.LocationID, SELECTLOCATION_TRO, from);
         onEntry(form.window, to_.control, to_.id,
                 [this](const std::string& wanted) { return thenGate(form_, takeTo(wanted)); });
+        form.on(Moment::EntityChosen, [this] { dropUnfitFrom(); });
     }
 
 private:
+    /// The From location was accepted for another entity, and the document may not ship from it under this one.
+    void dropUnfitFrom() {
+        if (INT4.OrderNo.empty() || from_.id.empty()) return;
+        const std::string source = from_.id;
+        from_.clear();
+        if (takeFrom(source)) closeGate(form_);
+    }
+
     Refusal takeFrom(const std::string& wanted) {
         if (wanted == from_.id) return none;
         if (!INT4.OrderNo.empty())
