@@ -75,6 +75,8 @@ TEST_P(ReplenishmentHeader, AnOrdersFromLocationIsOfTheDocumentsSiteEntityAndRan
     insert(shipment);
     EXPECT_EQ(typeOrder("RO1").type("?INT4:LOCATIONID", "MAIN-A").text("?INT4:LOCATIONID"), "");
     EXPECT_FALSE(gateIsOpen());
+    // To has no such checks: the order names it.
+    EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "MAIN2-A").text("?LOCDESC2"), "Other rack");
     cancel();
 }
 
