@@ -1,4 +1,5 @@
 // What the header forms of all five kinds do alike, and where they differ.
+#include <algorithm>
 #include <map>
 
 #include "tests/header/header_test.h"
@@ -435,6 +436,20 @@ TEST_P(EveryHeader, RightsAndSettingsShapeTheWindow) {
         EXPECT_EQ(clerk.headers().back(), kind.isAdjustment() ? "Unit" : "Inv Qty");
         EXPECT_EQ(clerk.cell("Qty"), "2.0000");
         EXPECT_EQ(clerk.click("?LIST").key(Key::Insert).key(Key::Enter).key(Key::Delete).depth(), 1);
+        cancel();
+    }
+}
+
+TEST_P(EveryHeader, ATransferOfACompanyWithOneHomeCurrencyShowsOneCost) {
+    company.run("update DBA.ZKCompany set CCY2='IDR';");
+    for (const Kind& kind : {transfer, shipment, receipt}) {
+        SCOPED_TRACE(kind.type);
+        loginAs(kind.login);
+        open(kind, put(kind));
+        EXPECT_EQ(clerk.text("?STRING10"), "Total COGS ( IDR )");
+        EXPECT_FALSE(clerk.visible("?STRING13") || clerk.visible("?VSU:COGS2"));
+        const Clerk::Texts headers = clerk.headers();
+        EXPECT_EQ(std::count(headers.begin(), headers.end(), "COGS (IDR)"), 1);
         cancel();
     }
 }
