@@ -315,10 +315,14 @@ TEST_P(EveryHeader, DeletesOnlyWhatNobodyHasApproved) {
 
         const INTRANSHDR document = put(kind);
         open(kind, document, Request::Delete);
-        if (kind.type == "CR" || kind.type == "LT")
+        if (kind.type == "CR" || kind.type == "LT") {
             clerk.yes();
-        else
+        } else {
+            if (!kind.isAdjustment()) {
+                EXPECT_EQ(clerk.title(), "");
+            }
             clerk.press("?OK");
+        }
         EXPECT_EQ(clerk.response(), Response::Completed);
         EXPECT_EQ(stored(document).Sys, 0);
     }
