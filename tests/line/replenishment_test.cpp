@@ -1,4 +1,6 @@
 // The lines of inter-site transfers and receipts.
+#include "platform/routines/document_entry.h"
+#include "platform/routines/rows.h"
 #include "tests/line/line_test.h"
 
 namespace stock {
@@ -223,6 +225,49 @@ TEST_P(ReplenishmentLine, AReceiptTellsTwoShippedLinesOfOneOrderLineApart) {
     EXPECT_EQ(lotStockOf("LOT", "EAST-LOT", "B"), 5);
     EXPECT_EQ(stockValueOf("LOT", "EAST-LOT"), 50);
     EXPECT_EQ(lotStockOf("LOT", "TRANSIT", "A"), 4);
+}
+
+TEST_P(ReplenishmentLine, AReceiptLineKeepsItsShippedLineWhenNoOtherIsTaken) {
+    putStock("LOT", "MAIN-LOT", 9, 90, {{"A", 4}, {"B", 5}});
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 9}}, .destination = "EAST-LOT"});
+    const INTRANSHDR shipment = putShipment(order, "MAIN-LOT", {{1, 4, {{"A", 4}}}, {1, 5, {{"B", 5}}}});
+    const INTRANSHDR receipt = putReceipt(order, shipment);
+    insertLine(receipt).type("?INT2:ORDERLINENO", "1");
+    clerk.type("?INT2:ORDERLINENO", "7").key(Key::Esc);
+    EXPECT_EQ(clerk.focus(), "?INT2:ORDERLINENO");
+    clerk.press("?CALLLOOKUP:3").key(Key::Esc);
+    EXPECT_EQ(clerk.focus(), "?CALLLOOKUP:3");
+    EXPECT_EQ(served(), "1 LOT");
+    EXPECT_THAT(clerk.column("Lot ID"), ElementsAre("A"));
+    save();
+    EXPECT_EQ(storedLine(receipt).ROTLineNo, 1);
+    EXPECT_EQ(lotStockOf("LOT", "EAST-LOT", "A"), 4);
+}
+
+TEST_P(ReplenishmentLine, AReceiptLineWhoseShippedLineIsUsedUpOffersOnlyItsOwnQuantity) {
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 4}}});
+    putStock("BOLT", "MAIN-A", 4, 40);
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 4}});
+    const INTRANSHDR saved = putReceipt(order, shipment);
+    INTRANSDTL line = *lineFor(saved, "BOLT", "", 2, 0);
+    line.OrderNo = order.TrNo;
+    line.OrderLineNo = 1;
+    line.ROTNo = shipment.TrNo;
+    line.ROTLineNo = 1;
+    ASSERT_TRUE(succeeded(stock::enter(line)));
+    changeLine(saved);
+    EXPECT_EQ(clerk.text("?RO:STOCK"), "4.00");
+    EXPECT_EQ(clerk.type("?INT2:QT", "5").message(), "Maximum outstanding order quantity = 4 PCS");
+    cancel();
+
+    const INTRANSHDR other = putReceipt(order, shipment);
+    line.SiteID = other.SiteID;
+    line.Sys = other.Sys;
+    ASSERT_TRUE(succeeded(stock::enter(line)));
+    for (const INTRANSHDR& receipt : {saved, other}) putInState(receipt, DocumentState::Approved);
+    changeLine(saved);
+    EXPECT_EQ(clerk.text("?RO:STOCK"), "2.00");
+    cancel();
 }
 
 }  // namespace
