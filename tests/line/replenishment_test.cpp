@@ -1,4 +1,5 @@
 // The lines of inter-site transfers and receipts.
+#include "platform/records/lots.h"
 #include "platform/routines/document_entry.h"
 #include "platform/routines/rows.h"
 #include "tests/line/line_test.h"
@@ -268,6 +269,39 @@ TEST_P(ReplenishmentLine, AReceiptLineWhoseShippedLineIsUsedUpOffersOnlyItsOwnQu
     changeLine(saved);
     EXPECT_EQ(clerk.text("?RO:STOCK"), "2.00");
     cancel();
+}
+
+TEST_P(ReplenishmentLine, EachKindWordsTheRefusedDeletionOfAnArrivingLotDetailItsOwnWay) {
+    company.configure("IN_INTransLotDtl", "1");
+    putStock("LOT", "MAIN-A", 4, 40);
+    const PSTRANSHDR viaTransit = putOrder({.lines = {{"LOT", 2}}});
+    const PSTRANSHDR viaRack =
+        putOrder({.number = "RO2", .lines = {{"LOT", 2}}, .destination = "EAST-LOT", .with = [](PSTRANSHDR& order) {
+                      order.IntransitLocID = "MAIN-B";
+                  }});
+    const INTRANSHDR shipment = putShipment(viaTransit, "MAIN-A", {{1, 2, {{"A", 2}}}}, DocumentState::Saved);
+    const INTRANSHDR receipt = putReceipt(viaRack, putShipment(viaRack, "MAIN-A", {{1, 2}}));
+    INTRANSDTL received = *lineFor(receipt, "LOT", "", 2, 0);
+    received.OrderNo = viaRack.TrNo;
+    received.OrderLineNo = 1;
+    received.ROTNo = receipt.TrManualRef2;
+    received.ROTLineNo = 1;
+    ASSERT_TRUE(succeeded(stock::enter(received)));
+    received.LineNo = 1;
+    received.TransCode = TransCode::TransferOut;
+    ASSERT_TRUE(succeeded(addLotTo(received, "A", 2, {})));
+
+    for (const auto& [document, wording] :
+         {std::pair{shipment, "Cannot delete lot detail to voided transaction detail"},
+          {receipt, "Cannot delete lot detail from voided transaction detail"}}) {
+        SCOPED_TRACE(document.TrType);
+        ASSERT_TRUE(succeeded(stock::enter(INTRANSLOTDTL{document.SiteID, document.Sys, 2, "A", "D1", 2})));
+        changeLine(document);
+        putInState(document, DocumentState::Void);
+        EXPECT_EQ(clerk.highlight("D1", "?LIST:5").press("?DELETE:4").message(), wording);
+        cancel();
+        EXPECT_EQ(rowsOf("INTransLotDtl", document), 1);
+    }
 }
 
 }  // namespace
