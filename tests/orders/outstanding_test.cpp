@@ -112,6 +112,22 @@ TEST_P(Outstanding, AnApprovedShipmentIsListedUntilApprovedReceiptsUseItUp) {
     EXPECT_THAT(errorOf(enter(receiptLine(putReceipt(order, shipment), "BOLT", 1))), HasSubstr("quantity = 0 PCS"));
 }
 
+TEST_P(Outstanding, AShipmentCountsOnlyTheLinesOfReceipts) {
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 10}});
+    const auto naming = [&](INTRANSDTL& line) {
+        line.ROTNo = shipment.TrNo;
+        line.ROTLineNo = 1;
+    };
+    putDocument({.type = "LT",
+                 .from = "MAIN-A",
+                 .to = "MAIN-B",
+                 .lines = {{.item = "BOLT", .qty = 3, .with = naming}},
+                 .state = DocumentState::Approved});
+    EXPECT_EQ(shippedLines(), Rows{"1 10"});
+    ASSERT_TRUE(succeeded(enter(receiptLine(putReceipt(order, shipment), "BOLT", 4))));
+    EXPECT_EQ(shippedLines(), Rows{"1 6"});
+}
+
 TEST_P(Outstanding, ASalesOrderLineGoesWhenUsedUpAndASimulationLineStays) {
     putOrder({"SO1", OrderCode::Sales, {{"BOLT", 5, "", "MAIN-B"}, {"BOLT", 7, "", "MAIN-B"}}});
     putOrder({"CS1", OrderCode::Simulation, {{"BOLT", 4, "", "MAIN-A"}}});
