@@ -189,5 +189,33 @@ TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAShippedLine) {
     EXPECT_EQ(stockOf("BOLT", "EAST-A"), 4);
 }
 
+TEST_P(Outstanding, SimultaneousReceiversShareTheShippedLotsWithoutTakingAnyTwice) {
+    putStock("LOT", "MAIN-LOT", 6, 60, {{"L1", 2}, {"L2", 4}});
+    const PSTRANSHDR lotOrder = putOrder({.number = "RO2", .lines = {{"LOT", 6}}, .destination = "EAST-LOT"});
+    const INTRANSHDR shipment = putShipment(lotOrder, "MAIN-LOT", {{1, 6, {{"L1", 2}, {"L2", 4}}}});
+    std::vector<INTRANSHDR> receipts;
+    for (int user = 0; user < 4; ++user) {
+        receipts.push_back(putReceipt(lotOrder, shipment));
+        ASSERT_TRUE(succeeded(enter(receiptLine(receipts.back(), "LOT", 0))));
+    }
+    Rows errors(receipts.size());
+    std::latch start(std::ssize(receipts));
+    {
+        std::vector<std::jthread> users;
+        for (std::size_t user = 0; user < receipts.size(); ++user)
+            users.emplace_back([&, user] {
+                const ThreadConnection connection(company.connect());
+                start.arrive_and_wait();
+                errors[user] = errorOf(db().execute(sql("NoResultCall DBA.IN_CopyROT2RORLot(?, ?, 1, ?, 1)",
+                                                        receipts[user].SiteID, receipts[user].Sys, shipment.TrNo)));
+            });
+    }
+    EXPECT_THAT(errors, testing::Each(""));
+    EXPECT_EQ(company.value<Decimal>("select sum(Qty) from DBA.INTransDtl where TransCode=21 and ROTLineNo=1"), 6);
+    EXPECT_EQ(lotStockOf("LOT", "EAST-LOT", "L1"), 2);
+    EXPECT_EQ(lotStockOf("LOT", "EAST-LOT", "L2"), 4);
+    EXPECT_EQ(stockOf("LOT", "TRANSIT"), 0);
+}
+
 }  // namespace
 }  // namespace stock
