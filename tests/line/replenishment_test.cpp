@@ -304,5 +304,35 @@ TEST_P(ReplenishmentLine, EachKindWordsTheRefusedDeletionOfAnArrivingLotDetailIt
     }
 }
 
+TEST_P(ReplenishmentLine, AStockBelowZeroShowsItsSign) {
+    company.run("update DBA.INLocation set AllowMinus=1 where LocationID='TRANSIT';");
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
+    const INTRANSHDR shipment = putShipment(order, "MAIN-MINUS", {{1, 4}});
+    putDocument({.type = "CR", .lines = {{"BOLT", "TRANSIT", 6}}});
+    const INTRANSHDR receipt = putReceipt(order, shipment);
+    ASSERT_TRUE(succeeded(stock::enter(*lineFor(receipt, "BOLT", "", 1, 0))));
+    for (const auto& [document, shown] : {std::pair{shipment, "-4.00"}, {receipt, "-3.00"}}) {
+        SCOPED_TRACE(document.TrType);
+        EXPECT_EQ(changeLine(document).text("?VIN:ENDQTY"), shown);
+        cancel();
+    }
+}
+
+TEST_P(ReplenishmentLine, AShippedLineWithoutLotsLeavesALotLineNothingToReceiveUntilLotsAreEntered) {
+    putStock("LOT", "MAIN-A", 5, 50);
+    const PSTRANSHDR order =
+        putOrder({.lines = {{"LOT", 5}}, .destination = "EAST-LOT", .with = [](PSTRANSHDR& header) {
+                      header.IntransitLocID = "MAIN-B";
+                  }});
+    const INTRANSHDR receipt = putReceipt(order, putShipment(order, "MAIN-A", {{1, 2}, {1, 3}}));
+    EXPECT_EQ(insertLine(receipt).type("?INT2:ORDERLINENO", "1").text("?INT2:QT"), "0.00");
+    EXPECT_EQ(addLot("A", "2", "?INSERT:2").text("?INT2:QT"), "2.00");
+    // The lots go with the shipped line that they were entered for, and so does their quantity.
+    EXPECT_EQ(pick("3").text("?INT2:QT"), "0.00");
+    EXPECT_THAT(clerk.column("Lot ID", "?LIST:2"), IsEmpty());
+    EXPECT_EQ(clerk.text("?RO:STOCK"), "3.00");
+    cancel();
+}
+
 }  // namespace
 }  // namespace stock
