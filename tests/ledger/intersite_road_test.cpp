@@ -70,6 +70,14 @@ protected:
         approver.key(Key::Esc);
     }
 
+    /// Whether the approver could take the approval back in the transfer's form.
+    bool mayUnapprove(const INTRANSHDR& shipment) {
+        approver.open(TROTRANSFER).highlight(shipment.TrNo).press("?CHANGE");
+        const bool may = approver.canUse("?APPROVE");
+        approver.press("?CANCEL").key(Key::Esc);
+        return may;
+    }
+
     std::vector<std::string> outstanding() {
         std::vector<std::string> rows;
         for (const char* view : {"vRO_Outstanding", "vSO_Batch_Outstanding", "vRO_Trf2Rcp", "vROT_Outstanding"})
@@ -85,6 +93,7 @@ ON_BOTH_ENGINES(InterSiteRoad);
 
 TEST_P(InterSiteRoad, EachShipmentArrivesWhereItWasOrderedAtWhatItCostToSend) {
     const INTRANSHDR first = ship(6, "A", "4");
+    EXPECT_TRUE(mayUnapprove(first));
     // What is left at MAIN costs more from now on, and so does what the second shipment takes on the road.
     receive("BOLT", 4, 30, "MAIN-LOT");
     const INTRANSHDR second = ship(4, "B", "6");
@@ -112,9 +121,7 @@ TEST_P(InterSiteRoad, EachShipmentArrivesWhereItWasOrderedAtWhatItCostToSend) {
     EXPECT_THAT(outstanding(), IsEmpty());
     EXPECT_EQ(company.value<int>("select count(*) from DBA.INTransHdr where RO_=1 and Received=1"), 2);
 
-    approver.open(TROTRANSFER).highlight(first.TrNo).press("?CHANGE");
-    EXPECT_FALSE(approver.canUse("?APPROVE")) << "Receipt " << rest.TrNo << " takes from " << first.TrNo;
-    approver.press("?CANCEL");
+    EXPECT_FALSE(mayUnapprove(first)) << "Receipt " << rest.TrNo << " takes from " << first.TrNo;
 }
 
 }  // namespace
