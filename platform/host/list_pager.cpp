@@ -46,6 +46,10 @@ Status ListPager::toLast() {
 
 Status ListPager::fillAround(const Position& position, std::size_t rowsAbove) {
     TRY_VALUE(below, order_.read(Walk::From, position, capacity() + 1));
+    return fillAround(position, rowsAbove, std::move(below));
+}
+
+Status ListPager::fillAround(const Position& position, std::size_t rowsAbove, std::vector<ResultRow> below) {
     // At the end of the list the rows above fill the page.
     const std::size_t wanted =
         std::max(std::min(rowsAbove, capacity() - 1), capacity() - std::min(below.size(), capacity()));
@@ -61,9 +65,16 @@ Status ListPager::fillAround(const Position& position, std::size_t rowsAbove) {
 }
 
 Status ListPager::toKey(const Position& key) {
+    // In the order of the primary key a row's position is its key, so the rows from there start with it if it is
+    // listed, and the page is read without looking for the row first.
+    const std::size_t rowsAbove = std::max(page_.selected, 0);
+    if (!order_.sortPlace()) {
+        TRY_VALUE(below, order_.read(Walk::From, key, capacity() + 1));
+        if (!below.empty() && order_.keyOf(below.front()) == key) return fillAround(key, rowsAbove, std::move(below));
+    }
     TRY_VALUE(found, order_.find(key));
     const ResultRow* anchor = found ? &*found : highlighted();
-    return anchor ? fillAround(order_.positionOf(*anchor), std::max(page_.selected, 0)) : toFirst();
+    return anchor ? fillAround(order_.positionOf(*anchor), rowsAbove) : toFirst();
 }
 
 Status ListPager::reread() {

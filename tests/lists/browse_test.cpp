@@ -199,6 +199,21 @@ TEST_P(Browse, FollowsItsRowThroughTheForm) {
     EXPECT_EQ(branch(), "106");
 }
 
+TEST_P(Browse, FollowsItsRowThroughTheFormInTheOrderOfTheKey) {
+    clerk.open(seriesBrowse).highlight("110");
+    company.run("update DBA.ZKTaxInvoiceNo set CompanyName='fresh' where BranchCode='111';");
+    clerk.key(Key::Enter).type("?COMPANY", "zeta").press("?OK");
+    EXPECT_THAT(clerk.column("Branch"), ElementsAre("108", "109", "110", "111"));
+    EXPECT_THAT(clerk.column("Company"), ElementsAre("Beta", "", "zeta", "fresh"));
+    EXPECT_EQ(branch(), "110");
+
+    clerk.key(Key::Insert).type("?ENTITY", "E1").type("?BRANCH", "11A").type("?COMPANY", "delta").press("?OK");
+    EXPECT_EQ(branch(), "11A");
+    EXPECT_THAT(clerk.column("Branch"), ElementsAre("114", "115", "11A", "116"));
+    clerk.key(Key::Delete).yes();
+    EXPECT_EQ(branch(), "116");
+}
+
 TEST_P(Browse, SelectsOnlyWhenAskedToAndOnlyARow) {
     EXPECT_FALSE(clerk.open(seriesBrowse).visible("?SELECT"));
     clerk.key(Key::Esc).open(seriesBrowse, Request::Select).highlight("117").key(Key::Enter);
