@@ -33,6 +33,11 @@ Result<std::vector<Value>> storableArguments(const Sql& statement) {
     return arguments;
 }
 
+bool startsWithWord(const std::string& text, std::string_view word) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n(");
+    return start != std::string::npos && sameText(std::string_view(text).substr(start, word.size()), word);
+}
+
 /// Runs its function when the scope is left, by a return or by an exception.
 template <class Function>
 struct AtExit {
@@ -58,6 +63,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     if ((*plan)->routine) return call(owner, *(*plan)->routine, statement.arguments(), wanted);
     const auto arguments = storableArguments(statement);
     if (!arguments) return spoil(arguments.error());
+    if (levels_.empty() && !startsWithWord(statement.text(), "select")) ++changes_;
 
     for (int attempts = 1;; ++attempts) {
         auto outcome = send(**plan, *arguments, wanted);
@@ -140,6 +146,7 @@ Status Database::Connection::commit() {
         return engineFailed(done.error());
     auto undos = std::move(levels_.back().undos);
     levels_.pop_back();
+    if (outermost) ++changes_;
     for (auto& undo : undos) onRollback(std::move(undo));
     return {};
 }

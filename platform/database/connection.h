@@ -34,6 +34,8 @@ public:
     Status lock(std::string_view name);
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
+    bool inTransaction() const { return !levels_.empty(); }
+    std::uint64_t changes() const { return changes_; }
 
 private:
     /// The transaction, or a savepoint in it.
@@ -60,6 +62,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Plan>> plans_;
     std::vector<Level> levels_;
     bool deadlocked_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

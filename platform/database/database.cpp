@@ -45,6 +45,8 @@ Status Database::lock(std::string_view name) { return connection_->lock(name); }
 Status Database::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {
     return connection_->onlyReading(patience, work);
 }
+bool Database::inTransaction() const { return connection_->inTransaction(); }
+std::uint64_t Database::changes() const { return connection_->changes(); }
 std::string Database::authenticatedLogin() const { return connection_->driver().login(); }
 
 Database& db() {

@@ -70,6 +70,12 @@ public:
     /// writers. The engine refuses every write, and gives up on a statement that takes longer than `patience`.
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
 
+    /// Whether a transaction is open.
+    bool inTransaction() const;
+    /// Grows with each commit and each statement outside a transaction that may have written, so that a value that
+    /// was read before can be known to be no older than this connection's own last write.
+    std::uint64_t changes() const;
+
     /// The role that the server authenticated; empty for a database file, which knows no logins.
     std::string authenticatedLogin() const;
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include "platform/runtime/text.h"
+#include "platform/runtime/window.h"
 
 namespace stock {
 namespace {
@@ -21,11 +24,15 @@ std::string unquoted(const std::string& value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-}  // namespace
+/// Where the files that the current turn asked for were found: the rules of one keystroke that read several values
+/// look through the folder once.
+struct TurnPaths {
+    std::optional<std::uint64_t> turn;
+    std::map<std::string, fs::path, std::less<>> paths;
+};
+thread_local TurnPaths turnPaths;
 
-thread_local INICLASS INIMGR2;
-
-fs::path settingsFilePath(std::string_view file) {
+fs::path foundPath(std::string_view file) {
     std::string name(file);
     std::replace(name.begin(), name.end(), '\\', '/');
     const fs::path path = fs::path(".") / name;
@@ -34,6 +41,19 @@ fs::path settingsFilePath(std::string_view file) {
     for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error))
         if (sameText(entry->path().filename().native(), path.filename().native())) return entry->path();
     return path;
+}
+
+}  // namespace
+
+thread_local INICLASS INIMGR2;
+
+fs::path settingsFilePath(std::string_view file) {
+    const std::optional<std::uint64_t> now = currentTurn();
+    if (!now) return foundPath(file);
+    if (turnPaths.turn != now) turnPaths = {now, {}};
+    const auto known = turnPaths.paths.find(file);
+    if (known != turnPaths.paths.end()) return known->second;
+    return turnPaths.paths.emplace(std::string(file), foundPath(file)).first->second;
 }
 
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file) {

@@ -11,6 +11,7 @@ Answer ask(Message message) {
     if (window) window->interruptInput();
     message.text = translated(message.text);
     message.title = translated(message.title);
+    const UserWait waiting;
     return frontEnd().ask(message, window && window->waits() > 0 ? window : nullptr);
 }
 

@@ -8,6 +8,11 @@ namespace {
 
 thread_local Window* innermostWindow = nullptr;
 
+/// A wait ends a turn when it begins and when it ends, so that nothing read during it, as by work that is run on the
+/// thread meanwhile, counts as read in a turn.
+thread_local std::uint64_t turn = 0;
+thread_local int userWaits = 0;
+
 bool isDelivered(const Event& event) {
     if (event.kind != EventKind::Accepted) return true;
     const Control& control = *event.control;
@@ -31,6 +36,21 @@ void Window::index(Control& control) {
 }
 
 Window* Window::innermost() { return innermostWindow; }
+
+std::optional<std::uint64_t> currentTurn() {
+    if (userWaits > 0 || !innermostWindow) return std::nullopt;
+    return turn;
+}
+
+UserWait::UserWait() {
+    ++turn;
+    ++userWaits;
+}
+
+UserWait::~UserWait() {
+    --userWaits;
+    ++turn;
+}
 
 Window::Running::Running(Window& window) : window_(window), outer_(std::exchange(innermostWindow, &window)) {
     if (outer_) outer_->interruptInput();
@@ -113,7 +133,10 @@ std::optional<Event> Window::nextEvent() {
         if (posted_.empty()) settleFocus();
         if (posted_.empty()) {
             ++waits_;
-            Input input = frontEnd().await(*this);
+            Input input = [&] {
+                const UserWait waiting;
+                return frontEnd().await(*this);
+            }();
             if (input.kind == Input::Kind::Quit) return std::nullopt;
             receive(std::move(input));
             continue;

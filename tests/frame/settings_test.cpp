@@ -14,6 +14,7 @@ namespace stock {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::FieldsAre;
 
 /// Works in an empty folder of its own.
@@ -91,6 +92,48 @@ TEST_P(Settings, AFailedReadIsNoAnswer) {
         EXPECT_THAT(clerk.message(), testing::HasSubstr("Injected failure"));
         EXPECT_EQ(clerk.response(), Response::Cancelled);
     }
+}
+
+/// A window whose button runs `rule`.
+void probeWith(const std::function<void()>& rule) {
+    WINDOWMANAGER window("Probe", {"Probe", Buttons{button("?READ", "Read"), okButton()}});
+    window.onAccept("?READ", rule);
+    window.Run();
+}
+
+TEST_P(Settings, AKeystrokeReadsASettingOnceAndTheNextSeesItChanged) {
+    company.configure("Some_Number", "4");
+    std::vector<int> seen;
+    clerk.open([&] {
+        probeWith([&] {
+            seen.push_back(configNumber("Some_Number"));
+            const FailingStatements failing("ZKConfig");
+            seen.push_back(configNumber("Some_Number"));
+        });
+    });
+    clerk.press("?READ");
+    company.configure("Some_Number", "5");
+    clerk.press("?READ");
+    EXPECT_THAT(seen, ElementsAre(4, 4, 5, 5));
+}
+
+TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfresh) {
+    company.configure("Some_Number", "4");
+    std::vector<int> seen;
+    clerk.open([&] {
+        probeWith([&] {
+            seen.push_back(configNumber("Some_Number"));
+            orRefuse(db().execute(sql("update DBA.ZKConfig set ConfigValue='6' where ConfigID='Some_Number'")));
+            seen.push_back(configNumber("Some_Number"));
+            orRefuse(db().transaction([&] {
+                const FailingStatements failing("ZKConfig");
+                seen.push_back(configNumber("Some_Number"));
+                return Status();
+            }));
+        });
+    });
+    EXPECT_THAT(clerk.press("?READ").message(), testing::HasSubstr("Injected failure"));
+    EXPECT_THAT(seen, ElementsAre(4, 6));
 }
 
 TEST_P(Settings, ALoginStartsInItsOwnContext) {
