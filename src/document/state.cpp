@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view moduleCode = "IN";
 
-bool storedHeaderHas(const Sql& state) {
-    return orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where ? and ?", ofDocument(), state)));
-}
-
 Message worded(std::string_view wording, std::string_view state) {
     std::string text(wording);
     return plainBox(text.replace(text.find('%'), 1, state));
@@ -34,8 +30,16 @@ bool periodClosed() { return ZKP.find(GLO.CURRENTPERIOD) && ZKP.isClosed(); }
 bool periodOpen() { return ZKP.find(GLO.CURRENTPERIOD) && ZKP.isOpen(); }
 
 Refusal editGuard(std::string_view wording) {
-    if (storedHeaderHas(sql("Approved=1")) || approvalBegun()) return worded(wording, "approved");
-    if (storedHeaderHas(sql("Void_=1"))) return worded(wording, "voided");
+    // One look at the stored document, which the browse or another user may have approved or voided meanwhile.
+    const auto stored = orRefuse(db().rows<int, int>(
+        sql("select if h.Approved=1 or exists (select 1 from DBA.INTransHdrApproval a where a.SiteID=h.SiteID and "
+            "a.Sys=h.Sys and a.Approved<>0) then 1 else 0 endif, h.Void_ from DBA.INTransHdr h where h.SiteID=? and "
+            "h.Sys=?",
+            INT4.SiteID, INT4.Sys)));
+    if (stored.empty()) return none;
+    const auto [approved, voided] = stored.front();
+    if (approved == 1) return worded(wording, "approved");
+    if (voided == 1) return worded(wording, "voided");
     return none;
 }
 
