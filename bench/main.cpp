@@ -141,13 +141,17 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     }
 
     // The lines around the 10th and the 500th, so that one slow moment does not decide.
-    const std::vector<Seconds> lines = lineTimes(withLarge ? large : small, kind, 505, smallCompany.items);
+    const LineTimes entered = lineTimes(withLarge ? large : small, kind, 505, smallCompany.items);
+    const std::vector<Seconds>& lines = entered.times;
     auto around = [&](int line) { return std::vector<Seconds>(lines.begin() + line - 6, lines.begin() + line + 5); };
     auto middle = [](std::vector<Seconds> some) {
         std::sort(some.begin(), some.end());
         return some[some.size() / 2];
     };
     const Seconds tenth = middle(around(10)), fiveHundredth = middle(around(500));
+    char statements[32];
+    std::snprintf(statements, sizeof statements, "%.1f", entered.statements);
+    table.reference("statements per line", engine, statements);
     table.reference("10th line of a document", engine, milliseconds(tenth));
     table.check("500th line of a document", engine, milliseconds(fiveHundredth), times(2, "10th", tenth),
                 fiveHundredth <= 2 * tenth);

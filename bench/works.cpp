@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -168,20 +169,28 @@ Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind
     return time;
 }
 
-std::vector<Seconds> lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items) {
+LineTimes lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items) {
     Clerk clerk(location, kind.login);
     openBrowse(clerk, kind).press("?INSERT");
     kind.completeHeader(clerk);
-    std::vector<Seconds> times;
+    LineTimes measured;
+    // Only the clerk's thread works while a line is entered.
+    std::atomic<long> statements = 0;
+    checkStatementsWith([&](const Sql&) {
+        ++statements;
+        return Status();
+    });
     for (int line = 0; line < lines; ++line)
-        times.push_back(timed([&] {
+        measured.times.push_back(timed([&] {
             clerk.press("?INSERT");
             kind.enterLine(clerk, itemForLine(line, items));
         }));
+    checkStatementsWith({});
+    measured.statements = static_cast<double>(statements) / lines;
     expect(clerk.depth() == 2, "A line form stayed open");
     cancelHeader(clerk);
     clerk.key(Key::Esc);
-    return times;
+    return measured;
 }
 
 BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, const std::string& number) {

@@ -35,8 +35,14 @@ Seconds floorOf(const std::string& location);
 /// From the browse's Insert to the posted document: the header, `lines` lines, its save, approval and posting.
 Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items);
 
-/// How long each line took, from the header form's Insert to the line form's OK, in a document of `lines` lines.
-std::vector<Seconds> lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items);
+struct LineTimes {
+    /// Each line's, from the header form's Insert to the line form's OK.
+    std::vector<Seconds> times;
+    /// The statements that a line sends on average, commits included.
+    double statements = 0;
+};
+/// Of each line in a document of `lines` lines.
+LineTimes lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items);
 
 struct BrowseTimes {
     Seconds firstPage = 0;
