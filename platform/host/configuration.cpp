@@ -11,10 +11,11 @@ namespace stock {
 namespace {
 
 /// The settings that the rules of the user's current turn have read, so that those which ask for the same one cost a
-/// single read. Nothing is kept across a wait for the user, nor past a write of this thread's own, and a transaction
-/// reads afresh.
+/// single read. Nothing is kept across a wait for the user, past a write of this thread's own or for another
+/// connection, and a transaction reads afresh.
 struct TurnSettings {
     std::optional<std::uint64_t> turn;
+    const Database* database = nullptr;
     std::uint64_t changes = 0;
     /// Null for a setting that is not stored.
     std::map<std::string, Value, std::less<>> values;
@@ -22,11 +23,13 @@ struct TurnSettings {
     /// Nothing when the turn may not keep what it reads.
     std::map<std::string, Value, std::less<>>* current() {
         const std::optional<std::uint64_t> now = currentTurn();
-        if (!now || db().inTransaction()) return nullptr;
-        if (turn != now || changes != db().changes()) {
+        const Database& connection = db();
+        if (!now || connection.inTransaction()) return nullptr;
+        if (turn != now || database != &connection || changes != connection.changes()) {
             values.clear();
             turn = now;
-            changes = db().changes();
+            database = &connection;
+            changes = connection.changes();
         }
         return &values;
     }
