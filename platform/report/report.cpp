@@ -7,6 +7,7 @@
 #include "platform/runtime/language.h"
 #include "platform/runtime/message.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/window.h"
 
 namespace stock {
 namespace {
@@ -28,6 +29,7 @@ Result<PrintOutcome> present(report::ReportFile& file, std::string_view title, b
     ReportOutput* output = reportOutput;
     if (!output) return refused("This program cannot show reports.");
     TRY_VALUE(printout, report::compose(file, std::string(title)));
+    const UserWait waiting;
     return output->present(printout, mayPrint);
 }
 
