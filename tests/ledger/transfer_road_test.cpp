@@ -159,7 +159,7 @@ TEST_P(TransferRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) 
 
 /// A shipment and its receipt, from each kind of location at one site to each kind at the other, through the in-transit
 /// location, which keeps lots.
-class InterSiteRoad : public TransferRoad {
+class InterSiteLotPairs : public TransferRoad {
 protected:
     /// Opens the line that the header copied from the order, without lots, and gives it the lot that leaves or arrives.
     void addLot(Clerk& user, const std::string& button, const std::string& lot) {
@@ -212,9 +212,9 @@ protected:
 
     Clerk receiver{company, "EASTCLERK"};
 };
-ON_BOTH_ENGINES(InterSiteRoad);
+ON_BOTH_ENGINES(InterSiteLotPairs);
 
-TEST_P(InterSiteRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) {
+TEST_P(InterSiteLotPairs, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) {
     putStock("LOT", "MAIN-A", 10, 75);
     putStock("LOT", "MAIN-LOT", 10, 75, {{"A", 10}});
     struct Case {
