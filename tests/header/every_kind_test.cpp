@@ -1,6 +1,7 @@
 // What the header forms of all five kinds do alike, and where they differ.
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "tests/header/header_test.h"
 
@@ -65,7 +66,9 @@ TEST_P(EveryHeader, TakesOnlyADefaultTypeThatItWouldOffer) {
         "insert into DBA.ZKTrType (TrType, Description, SiteID, EntityID, TransCode, RO_, XRType, UseMF) values"
         " ('MF', 'Making', 'MAIN', 'E1', 5, 0, 'COM', 1), ('FAR', 'Far', 'EAST', 'E1', 5, 0, 'COM', 0),"
         " ('E2', 'Other entity', 'MAIN', 'E2', 5, 0, 'COM', 0), ('ANY', 'Any entity', 'MAIN', '', 5, 0, 'COM', 0),"
-        " ('ANYLT', 'Any transfer', 'MAIN', '', 20, 0, 'COM', 0);"
+        " ('ANYLT', 'Any transfer', 'MAIN', '', 20, 0, 'COM', 0), ('ANYIT', 'Any shipment', 'MAIN', '', 20, 1, 'COM', 0),"
+        " ('ANYIR', 'Any receipt', 'EAST', '', 20, 2, 'COM', 0);"
+        "insert into DBA.ZKTrTypeUsers (TrType, LoginID) values ('ANYIR', 'EASTCLERK');"
         "insert into DBA.ZKTrTypeUsers (TrType, LoginID) select TrType, 'CLERK' from DBA.ZKTrType where ApprovalSetID='';"
         "insert into DBA.ZKTrType (TrType, Description, SiteID, EntityID, TransCode) values ('NOT', 'Not granted', 'MAIN', 'E1', 5);");
     for (const auto& [kind, type] : std::vector<std::pair<Kind, std::string>>{{debit, "CR"},
@@ -86,8 +89,12 @@ TEST_P(EveryHeader, TakesOnlyADefaultTypeThatItWouldOffer) {
     EXPECT_EQ(insert(debit, "ANY").text("?LOC:TRTYPE"), "Any entity");
     EXPECT_EQ(shown().EntityID, "E1");
     cancel();
-    insert(transfer, "ANYLT");
-    EXPECT_EQ(shown().EntityID, "");
+    for (const auto& [kind, type, entity] : std::vector<std::tuple<Kind, std::string, std::string>>{
+             {transfer, "ANYLT", ""}, {shipment, "ANYIT", "E1"}, {receipt, "ANYIR", ""}}) {
+        insert(kind, type);
+        EXPECT_EQ(shown().EntityID, entity) << type;
+        cancel();
+    }
 }
 
 TEST_P(EveryHeader, TypeAndEntityAreFixedByTheFirstLine) {

@@ -147,6 +147,50 @@ TEST_P(ReplenishmentHeader, AReceiptTakesRouteTaxDataAndLinesFromItsShipment) {
     EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "EAST-A").column("Qty"), ElementsAre("4.00"));
 }
 
+TEST_P(ReplenishmentHeader, ARefusedOrderTakesTheShipmentAndItsTaxDataAway) {
+    const INTRANSHDR taxed = shipOn(day(1), 3);
+    company.run(
+        sql("update DBA.INTransHdr set CustTaxTo='C1', TaxInvoiceNo='010.001-17.00000123' where TrNo=?", taxed.TrNo));
+    insert(receipt);
+    pick(taxed).press("?DELETE").yes();
+    EXPECT_EQ(typeOrder("NONE").text("?INT4:ORDERNO"), order.TrNo);
+    for (const char* emptied :
+         {"?INT4:TRMANUALREF2", "?INT4:CUSTTAXTO", "?INT4:TAXINVOICENO", "?INT4:LOCATIONID", "?INT4:LOCATIONID2"})
+        EXPECT_EQ(clerk.text(emptied), "") << emptied;
+    EXPECT_FALSE(gateIsOpen());
+
+    EXPECT_EQ(pick(taxed).text("?INT4:TAXINVOICENO"), "010.001-17.00000123");
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("3.00"));
+}
+
+TEST_P(ReplenishmentHeader, TheLotMessageCountsEveryShipmentOfTheOrderButOnlyIntoALotStore) {
+    putStock("LOT", "MAIN-LOT", 8, 80, {{"L1", 8}});
+    for (const std::string destination : {"EAST-LOT", "EAST-A"}) {
+        const PSTRANSHDR lots =
+            putOrder({.number = "RO-" + destination, .lines = {{"LOT", 4}}, .destination = destination});
+        const INTRANSHDR first = putShipment(lots, "MAIN-LOT", {{1, 2, {{"L1", 2}}}});
+        putShipment(lots, "MAIN-LOT", {{1, 2, {{"L1", 2}}}});
+        insert(receipt);
+        EXPECT_EQ(pick(first).message(),
+                  destination == "EAST-LOT" ? "2 item(s) requires manual entry for lot/serial number" : "");
+        EXPECT_THAT(clerk.column("Qty"), ElementsAre("2.00"));
+        cancel();
+    }
+}
+
+TEST_P(ReplenishmentHeader, OnlyTheReceiptHasARightForItsDateExtraField) {
+    company.run(
+        "update DBA.ZKSetup set Hdr1Name='Reason', HdrDate1='Due';"
+        "insert into DBA.ZKHeaderTransaction values ('DHT', 'Inter-Site Transfer'), ('DHT', 'Inter-Site Receipt');");
+    for (const Kind& kind : {shipment, receipt}) {
+        grantAllBut(kind.login, kind.accessName, {18});
+        insert(kind);
+        EXPECT_EQ(clerk.visible("?INT4:DATE1"), kind.type == "IT") << kind.type;
+        EXPECT_EQ(clerk.visible("?LIST:3"), kind.type == "IR") << kind.type;
+        cancel();
+    }
+}
+
 TEST_P(ReplenishmentHeader, AReceiptIsNotDatedBeforeItsOwnShipment) {
     shipOn(day(2), 3);
     const INTRANSHDR later = shipOn(day(10), 4);

@@ -225,5 +225,27 @@ TEST_P(TaxInvoice, UsersWhoDrawAtOnceGetDistinctNumbers) {
     EXPECT_EQ(nextInSeries(), 123 + users * drawsEach);
 }
 
+TEST_P(TaxInvoice, AReceiptOnlyShowsTheNumberOfItsShipment) {
+    company.run("insert into DBA.ZKTaxInvoiceNo (EntityID, BranchCode, LastNo) values ('E2', '001', 5);"
+                "insert into DBA.ZK_INTaxInvoiceSet values ('E2', '001', 'IR');");
+    const INTRANSHDR document = put(receipt);
+    company.run(
+        sql("update DBA.INTransHdr set CustTaxTo='C1', TaxInvoiceNo=? where TrNo=?", number("777"), document.TrNo));
+    open(receipt, document);
+    EXPECT_EQ(clerk.text("?TAXSEQUENCE_"), "00000777");
+    for (const char* shown : {"?INT4:CUSTTAXTO", "?PRICESTR", "?INT4:TOP_ID", "?INT4:TAXINVOICEDATE",
+                              "?INT4:TAXSUBMITDATE", "?INT4:TRMANUALREF2"})
+        EXPECT_FALSE(clerk.canUse(shown)) << shown;
+    clerk.type("?TAXNUMBER_", "1");
+    save();
+    EXPECT_EQ(stored(document).TaxInvoiceNo, number("777"));
+    EXPECT_EQ(company.value<int>("select LastNo from DBA.ZKTaxInvoiceNo where EntityID='E2'"), 5);
+
+    company.run(sql("update DBA.INTransHdr set TrDate=? where TrNo=?", Date::of(2006, 12, 31), document.TrNo));
+    EXPECT_FALSE(open(receipt, document).visible("?TAXNUMBER_"));
+    EXPECT_EQ(clerk.text("?INT4:TAXINVOICENO"), number("777"));
+    cancel();
+}
+
 }  // namespace
 }  // namespace stock
