@@ -196,18 +196,23 @@ TEST_P(HeaderApproval, FixedAssetsMadeFromACreditAdjustmentHoldIt) {
 }
 
 TEST_P(HeaderApproval, ANewDocumentIsApprovedAsItIsSaved) {
-    company.run("update DBA.ZKLogin set ImmediateApprove=1; update DBA.ZKApprovalSetUsers set ApproverID='CLERK';");
-    for (const Kind& kind : {debit, transfer, shipment}) {
+    company.run("update DBA.ZKLogin set ImmediateApprove=1;"
+                "insert into DBA.ZKTaxInvoiceNo (EntityID, BranchCode) values ('E2', '001');"
+                "insert into DBA.ZK_INTaxInvoiceSet values ('E2', '001', 'IR');");
+    for (const Kind& kind : {debit, transfer, shipment, receipt}) {
         SCOPED_TRACE(kind.type);
+        company.run(sql("update DBA.ZKApprovalSetUsers set ApproverID=?", kind.login));
         insert(kind);
         if (complete(kind).column("Item ID").empty()) addLine(kind, "2");
         const INTRANSHDR document = shown();
         save();
         EXPECT_EQ(stored(document).Approved, 1);
-        EXPECT_EQ(company.value<Date>(sql("select ApprovedDate from DBA.INTransHdrApproval where Sys=?", document.Sys)),
+        EXPECT_EQ(company.value<Date>(sql("select ApprovedDate from DBA.INTransHdrApproval where SiteID=? and Sys=?",
+                                          document.SiteID, document.Sys)),
                   kind.type == "LT" ? Date() : Date::today());
     }
 
+    company.run("update DBA.ZKApprovalSetUsers set ApproverID='CLERK';");
     insert(credit);
     EXPECT_EQ(complete(credit).press("?OK").message(), "Access denied !|Transaction detail is empty.");
     EXPECT_EQ(clerk.response(), Response::Completed);
