@@ -67,8 +67,8 @@ TEST_P(EveryHeader, TakesOnlyADefaultTypeThatItWouldOffer) {
         " ('MF', 'Making', 'MAIN', 'E1', 5, 0, 'COM', 1), ('FAR', 'Far', 'EAST', 'E1', 5, 0, 'COM', 0),"
         " ('E2', 'Other entity', 'MAIN', 'E2', 5, 0, 'COM', 0), ('ANY', 'Any entity', 'MAIN', '', 5, 0, 'COM', 0),"
         " ('ANYLT', 'Any transfer', 'MAIN', '', 20, 0, 'COM', 0), ('ANYIT', 'Any shipment', 'MAIN', '', 20, 1, 'COM', 0),"
-        " ('ANYIR', 'Any receipt', 'EAST', '', 20, 2, 'COM', 0);"
-        "insert into DBA.ZKTrTypeUsers (TrType, LoginID) values ('ANYIR', 'EASTCLERK');"
+        " ('ANYIR', 'Any receipt', 'EAST', '', 20, 2, 'COM', 0), ('ETIT', 'East shipment', 'EAST', 'E2', 20, 1, 'COM', 0);"
+        "insert into DBA.ZKTrTypeUsers (TrType, LoginID) values ('ANYIR', 'EASTCLERK'), ('ETIT', 'EASTCLERK');"
         "insert into DBA.ZKTrTypeUsers (TrType, LoginID) select TrType, 'CLERK' from DBA.ZKTrType where ApprovalSetID='';"
         "insert into DBA.ZKTrType (TrType, Description, SiteID, EntityID, TransCode) values ('NOT', 'Not granted', 'MAIN', 'E1', 5);");
     for (const auto& [kind, type] : std::vector<std::pair<Kind, std::string>>{{debit, "CR"},
@@ -77,7 +77,8 @@ TEST_P(EveryHeader, TakesOnlyADefaultTypeThatItWouldOffer) {
                                                                               {debit, "E2"},
                                                                               {debit, "NOT"},
                                                                               {credit, "DB"},
-                                                                              {transfer, "IT"}}) {
+                                                                              {transfer, "IT"},
+                                                                              {receipt, "ETIT"}}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(insert(kind, type).text("?LOC:TRTYPE"), "");
         complete(kind);
