@@ -163,6 +163,16 @@ TEST_P(ReplenishmentHeader, ARefusedOrderTakesTheShipmentAndItsTaxDataAway) {
     EXPECT_THAT(clerk.column("Qty"), ElementsAre("3.00"));
 }
 
+TEST_P(ReplenishmentHeader, AnotherOrderTypedIntoAReceiptLeavesItsShipmentBehind) {
+    putOrder({.number = "RO2", .lines = {{"BOLT", 5}}});
+    const INTRANSHDR document = put(receipt);
+    loginAs(receipt.login);
+    open(receipt, document).press("?DELETE").yes();
+    EXPECT_EQ(typeOrder("RO2").text("?INT4:LOCATIONID2"), "EAST-A");
+    EXPECT_EQ(clerk.text("?INT4:TRMANUALREF2"), "");
+    EXPECT_THAT(clerk.column("Item ID"), IsEmpty());
+}
+
 TEST_P(ReplenishmentHeader, TheLotMessageCountsEveryShipmentOfTheOrderButOnlyIntoALotStore) {
     putStock("LOT", "MAIN-LOT", 8, 80, {{"L1", 8}});
     for (const std::string destination : {"EAST-LOT", "EAST-A"}) {
