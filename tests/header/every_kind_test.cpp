@@ -298,6 +298,10 @@ TEST_P(EveryHeader, NothingOpensTheLinesInAClosedPeriod) {
 }
 
 TEST_P(EveryHeader, ViewingWritesNothing) {
+    company.run(
+        "update DBA.ZKSetup set Hdr1Name='Reason';"
+        "insert into DBA.ZKHeaderTransaction values ('HT1', 'Inventory Adjustment IN'), ('HT1', 'Inventory Adjustment Out'),"
+        " ('HT1', 'Location Transfer'), ('HT1', 'Inter-Site Transfer'), ('HT1', 'Inter-Site Receipt');");
     FOR_EVERY_KIND(kind) {
         const INTRANSHDR document = put(kind);
         const FailingStatements updates("update ");
@@ -309,6 +313,8 @@ TEST_P(EveryHeader, ViewingWritesNothing) {
 
         open(kind, document, Request::Change, 1);
         EXPECT_FALSE(clerk.canUse("?OK") || clerk.canUse("?APPROVE") || clerk.canUse("?INSERT"));
+        EXPECT_TRUE(clerk.visible("?INT4:STRING1"));
+        EXPECT_FALSE(clerk.canUse("?INT4:STRING1"));
         clerk.press("?CHANGE").press("?CANCEL");
         EXPECT_EQ(shown().Void_, 1);
         EXPECT_EQ(clerk.press("?CANCEL").response(), Response::Cancelled);
