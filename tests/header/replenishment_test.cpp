@@ -131,11 +131,18 @@ TEST_P(ReplenishmentHeader, AReceiptTakesRouteTaxDataAndLinesFromItsShipment) {
     const INTRANSHDR taxed = shipOn(day(1), 3);
     const INTRANSHDR plain = shipOn(day(1), 4);
     company.run(
-        sql("update DBA.INTransHdr set CustTaxTo='C1', TaxInvoiceNo='010.001-17.00000123' where TrNo=?", taxed.TrNo));
+        "insert into DBA.ZKTOPID (TOP_ID) values ('CASH');"
+        "insert into DBA.INPriceMaster (PriceID, VersionNo, FromDate, ToDate) values ('RETAIL', 1, ymd(2000,1,1), ymd(2999,1,1));");
+    company.run(sql(
+        "update DBA.INTransHdr set CustTaxTo='C1', PriceID='RETAIL', TOP_ID='CASH', TaxInvoiceDate=?, TaxSubmitDate=?,"
+        " TaxInvoiceNo='010.001-17.00000123' where TrNo=?",
+        day(2), day(3), taxed.TrNo));
     insert(receipt);
     EXPECT_EQ(pick(taxed).text("?INT4:TRMANUALREF2"), taxed.TrNo);
     EXPECT_EQ(clerk.text("?INT4:LOCATIONID") + clerk.text("?LOCDESC2"), "TRANSITEast rack");
     EXPECT_EQ(clerk.text("?INT4:TAXINVOICENO"), "010.001-17.00000123");
+    EXPECT_EQ(clerk.text("?PRICESTR") + clerk.text("?INT4:TOP_ID"), "RETAILCASH");
+    EXPECT_EQ(clerk.text("?INT4:TAXINVOICEDATE") + clerk.text("?INT4:TAXSUBMITDATE"), typed(day(2)) + typed(day(3)));
     EXPECT_THAT(clerk.column("Qty"), ElementsAre("3.00"));
     EXPECT_EQ(pick(plain).message(), "It cannot be changed");
     EXPECT_EQ(clerk.text("?INT4:TRMANUALREF2"), taxed.TrNo);

@@ -230,9 +230,11 @@ TEST_P(TaxInvoice, AReceiptOnlyShowsTheNumberOfItsShipment) {
                 "insert into DBA.ZK_INTaxInvoiceSet values ('E2', '001', 'IR');");
     const INTRANSHDR document = put(receipt);
     company.run(
-        sql("update DBA.INTransHdr set CustTaxTo='C1', TaxInvoiceNo=? where TrNo=?", number("777"), document.TrNo));
+        sql("update DBA.INTransHdr set CustTaxTo='C1', PriceID='RETAIL', TOP_ID='CASH', TaxInvoiceNo=? where TrNo=?",
+            number("777"), document.TrNo));
     open(receipt, document);
     EXPECT_EQ(clerk.text("?TAXSEQUENCE_"), "00000777");
+    EXPECT_EQ(clerk.text("?PRICESTR") + clerk.text("?INT4:TOP_ID"), "RETAILCASH");
     for (const char* shown : {"?INT4:CUSTTAXTO", "?PRICESTR", "?INT4:TOP_ID", "?INT4:TAXINVOICEDATE",
                               "?INT4:TAXSUBMITDATE", "?INT4:TRMANUALREF2"})
         EXPECT_FALSE(clerk.canUse(shown)) << shown;
