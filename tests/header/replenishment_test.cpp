@@ -180,6 +180,21 @@ TEST_P(ReplenishmentHeader, AnotherOrderTypedIntoAReceiptLeavesItsShipmentBehind
     EXPECT_THAT(clerk.column("Item ID"), IsEmpty());
 }
 
+TEST_P(ReplenishmentHeader, AnotherEntityLetsGoOfAReceiptsOrderThatIsNotItsOwn) {
+    company.configure("UseClearEntityOnTRType_", "1");
+    company.run("insert into DBA.LoginEntities (LoginID, EntityID) values ('EASTCLERK', 'E1');");
+    putOrder({.number = "RO2", .lines = {{"BOLT", 5}}});
+    loginAs(receipt.login);
+    insert(receipt);
+    EXPECT_EQ(typeOrder("RO2").text("?INT4:LOCATIONID2"), "EAST-A");
+    EXPECT_TRUE(gateIsOpen());
+    clerk.choose("?INT4:ENTITYID", "E1");
+    for (const char* emptied : {"?INT4:ORDERNO", "?INT4:TRMANUALREF2", "?INT4:LOCATIONID", "?INT4:LOCATIONID2"})
+        EXPECT_EQ(clerk.text(emptied), "") << emptied;
+    EXPECT_FALSE(gateIsOpen());
+    cancel();
+}
+
 TEST_P(ReplenishmentHeader, TheLotMessageCountsEveryShipmentOfTheOrderButOnlyIntoALotStore) {
     putStock("LOT", "MAIN-LOT", 8, 80, {{"L1", 8}});
     for (const std::string destination : {"EAST-LOT", "EAST-A"}) {

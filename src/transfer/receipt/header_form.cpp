@@ -75,9 +75,24 @@ public:
         };
         onEntry(form.window, to_.control, to_.id, to);
         onLookUp(form.window, "?CALLLOOKUP", to_.id, INL.LocationID, SELECTLOCATION_TROR, to);
+        form.on(Moment::EntityChosen, [this] { dropOrderOfOtherEntity(); });
     }
 
 private:
+    /// The order was taken for another entity, and this one may not receive what it ships. An entity can be chosen only
+    /// while there are no lines, so nothing has been copied from the shipment yet.
+    void dropOrderOfOtherEntity() {
+        if (INT4.OrderNo.empty()) return;
+        const std::optional<PSTRANSHDR> order = replenishmentOrder(INT4.OrderNo);
+        if (order && sameText(order->EntityID, INT4.EntityID)) return;
+        from_.clear();
+        to_.clear();
+        closeGate(form_);
+        takeTaxData(INTRANSHDR{});
+        INT4.TrManualRef2.clear();
+        INT4.OrderNo.clear();
+    }
+
     Refusal takeFrom(const std::string& wanted) {
         if (!PST2.findBy(PST2.TRNO_, INT4.OrderNo)) return {stop("Unrecognized Order No"), from_.control};
         if (!sameText(wanted, PST2.IntransitLocID))
