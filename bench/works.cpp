@@ -11,8 +11,10 @@
 #include "platform/database/database.h"
 #include "platform/host/globals.h"
 #include "platform/records/documents.h"
+#include "src/adjustment/credit/browse.h"
 #include "src/adjustment/debit/browse.h"
 #include "src/transfer/location/browse.h"
+#include "tests/support/books.h"
 
 namespace stock::bench {
 namespace {
@@ -62,6 +64,49 @@ void cancelHeader(Clerk& clerk) {
     if (clerk.press("?CANCEL").boxIsUp()) clerk.answer(Answer::Yes);
 }
 
+/// Items costed first in, first out, that no generated document has moved: as many as the lines of a document take.
+constexpr int fifoItems = 100;
+
+std::string fifoItemForLine(int line, int items) {
+    const std::string digits = std::to_string(line % std::min(items, fifoItems) + 1);
+    return "F" + std::string(4 - digits.size(), '0') + digits;
+}
+
+/// Two layers of 4 at MAIN-A for each FIFO item, the second dearer, each from a debit adjustment: a line of 3 draws
+/// from the first layer, or, where an earlier document took 3 already, from both. The items are made where missing.
+void stockFifoItems(int items) {
+    const int count = std::min(items, fifoItems);
+    const Status made = db().transaction([&]() -> Status {
+        for (int item = 0; item < count; ++item) {
+            const std::string id = fifoItemForLine(item, items);
+            TRY(db().execute(sql("insert into DBA.INItem (ItemID, Description, Barcode, UnitSetID, ValueMtd, Lot_, "
+                                 "ItemType, VolumeItem, Inventory_Unit, Unit2, sales_unit, sales_price, sales_ccy, "
+                                 "ItemGroupID, GL_GroupID) values (?, ?, ?, 'PCS', 'FIFO', 0, 1, 0, 'PCS', 'PCS', "
+                                 "'PCS', 100, 'IDR', 1, 'GOODS') on conflict do nothing",
+                                 id, "FIFO item " + id.substr(1), "3" + id.substr(1))));
+        }
+        return {};
+    });
+    expect(static_cast<bool>(made), "Cannot make the FIFO items" + (made ? "" : ": " + made.error().message));
+    for (const Decimal price : {Decimal(100), Decimal(120)}) {
+        TestDocument received{.type = "DB", .manual = true, .state = DocumentState::Approved};
+        for (int item = 0; item < count; ++item)
+            received.lines.push_back({fifoItemForLine(item, items), "MAIN-A", 4, price});
+        putDocument(received);
+    }
+}
+
+/// Each line drew all its quantity from layers of its FIFO item.
+void expectDrawnFromLayers(const std::string& number) {
+    const auto undrawn = db().scalar<int>(
+        sql("select count(*) from DBA.INTransHdr h join DBA.INTransDtl d on d.SiteID=h.SiteID and d.Sys=h.Sys "
+            "join DBA.INItem i on i.ItemID=d.ItemID where h.TrNo=? and (i.ValueMtd<>'FIFO' or d.Qty=0 or "
+            "abs(d.Qty)<>isnull((select sum(f.QT) from DBA.INTransFIFODtl f where f.SiteID=d.SiteID and "
+            "f.Sys=d.Sys and f.LineNo=d.LineNo and f.FIFO_ID<>0), 0))",
+            number));
+    expect(undrawn && *undrawn == 0, "Lines of " + number + " drew no FIFO layers for their quantity");
+}
+
 long residentBytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -97,6 +142,20 @@ const std::vector<EnteredKind> enteredKinds{
             [](Clerk& clerk, const std::string& item) {
                 clerk.type("?INT2:ITEMID", item).type("?INT2:QT", "1").press("?OK");
             },
+    },
+    {
+        .name = "credit adjustment",
+        .browse = TADJUSTCR,
+        .type = "CR",
+        .login = "APPROVER1",
+        .completeHeader = [](Clerk& clerk) { clerk.type("?LOC:COACODE", "5100"); },
+        .enterLine =
+            [](Clerk& clerk, const std::string& item) {
+                clerk.type("?INT2:ITEMID", item).type("?INT2:LOCATIONID", "MAIN-A").type("?INT2:QT", "3").press("?OK");
+            },
+        .item = fifoItemForLine,
+        .stockUp = stockFifoItems,
+        .drawsLayers = true,
     }};
 
 std::string itemForLine(int line, int items) {
@@ -130,7 +189,7 @@ std::string enterOne(Clerk& clerk, const EnteredKind& kind, int lines, int items
     kind.completeHeader(clerk);
     for (int line = 0; line < lines; ++line) {
         clerk.press("?INSERT");
-        kind.enterLine(clerk, itemForLine(line, items));
+        kind.enterLine(clerk, kind.item(line, items));
     }
     clerk.press("?OK");
     expect(clerk.depth() == 1, "The header form stayed open: " + clerk.title());
@@ -155,6 +214,10 @@ void expectPosted(const std::string& number, int lines) {
 }  // namespace
 
 Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items) {
+    if (kind.stockUp) {
+        const ThreadConnection connection(connectTo(location));
+        kind.stockUp(items);
+    }
     Clerk clerk(location, kind.login);
     openBrowse(clerk, kind);
     // A short document first, so that neither company pays alone for what the first one costs.
@@ -166,6 +229,10 @@ Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind
     const ThreadConnection connection(connectTo(location));
     expectPosted(first, 5);
     expectPosted(number, lines);
+    if (kind.drawsLayers) {
+        expectDrawnFromLayers(first);
+        expectDrawnFromLayers(number);
+    }
     return time;
 }
 
@@ -183,7 +250,7 @@ LineTimes lineTimes(const std::string& location, const EnteredKind& kind, int li
     for (int line = 0; line < lines; ++line)
         measured.times.push_back(timed([&] {
             clerk.press("?INSERT");
-            kind.enterLine(clerk, itemForLine(line, items));
+            kind.enterLine(clerk, kind.item(line, items));
         }));
     checkStatementsWith({});
     measured.statements = static_cast<double>(statements) / lines;
@@ -215,7 +282,7 @@ BrowseTimes browseTimes(const std::string& location, const EnteredKind& kind, co
         expect(clerk.depth() == 4, "The item list did not open");
         clerk.key(Key::Esc);
     }
-    clerk.type("?INT2:ITEMID", itemForLine(0, 1));
+    clerk.type("?INT2:ITEMID", kind.item(0, 1));
     for (int round = 0; round < tries; ++round) {
         locations.push_back(timed([&] { clerk.press("?CALLLOOKUP:2"); }));
         expect(clerk.depth() == 4, "The location list did not open");

@@ -10,6 +10,9 @@ namespace stock::bench {
 
 using Seconds = double;
 
+/// The company's own item that a line takes, in turn.
+std::string itemForLine(int line, int items);
+
 /// A kind of document as a clerk enters it: its browse, what its header form needs before it takes lines, and one
 /// line through the line form that the header's Insert opens. Another kind is one more of these.
 struct EnteredKind {
@@ -19,15 +22,19 @@ struct EnteredKind {
     /// Who enters, approves and posts it.
     std::string login;
     std::function<void(Clerk&)> completeHeader;
-    /// The item is one of the company's own; the form is closed again by its OK.
+    /// The item is the one that `item` gives; the form is closed again by its OK.
     std::function<void(Clerk&, const std::string& item)> enterLine;
+    /// The item that a line takes, in turn, of the company's `items`.
+    std::function<std::string(int line, int items)> item = itemForLine;
+    /// What the lines draw on, put in place before the clock starts, on the calling thread's connection; nothing
+    /// when empty.
+    std::function<void(int items)> stockUp;
+    /// Each line of the posted document must have drawn its quantity from cost layers.
+    bool drawsLayers = false;
 };
 
 /// Each is entered, approved and posted with 100 lines, in the small company and in the large one.
 extern const std::vector<EnteredKind> enteredKinds;
-
-/// The item of the company that a line takes, in turn.
-std::string itemForLine(int line, int items);
 
 /// 101 small configuration rows, each inserted in a transaction of its own, on a connection of its own.
 Seconds floorOf(const std::string& location);
