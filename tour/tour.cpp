@@ -2,13 +2,16 @@
 // keyboard and mouse as its users work them. A clerk enters it, a second login approves and posts it, and it is
 // printed to PDF. Any box that the tour does not expect, any window that does not come, and any wrong figure stops it.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QProcess>
 #include <QTableWidget>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,10 +21,11 @@
 #include "platform/preview/preview.h"
 #include "platform/report/folders.h"
 #include "platform/routines/routines.h"
+#include "platform/runtime/decimal.h"
 #include "src/frame/module.h"
 #include "tests/desktop/running_program.h"
 
-namespace stock {
+namespace stock::tour {
 namespace {
 
 /// What the tour did not expect.
@@ -40,14 +44,26 @@ class Tour;
 
 enum class Mark { Approved, Posted, Printed };
 
+struct Move {
+    std::string item, location;
+    Decimal quantity;
+};
+
+struct Place {
+    std::string item, location;
+    friend auto operator<=>(const Place&, const Place&) = default;
+};
+
 /// One kind of document on its road.
 struct Kind {
-    std::string name, entry, login, site;
+    std::string name, entry, login, site, entity;
     /// What the clerk types into the type's drop list, and what it then reads.
     std::string typeKey, type;
     bool posts = true;
     /// Fills in the open header form and its lines.
     std::function<void(Tour&)> header;
+    /// What its lines do to the stock, in the inventory unit.
+    std::vector<Move> moves;
 };
 
 class Tour {
@@ -59,9 +75,19 @@ public:
 private:
     std::string enter(const Kind& kind);
     std::string lastNumber(const std::string& site);
+    /// What the location holds of the item now, from the ledger.
+    Decimal stockOf(const Place& place);
+    Decimal valueOf(const Place& place);
+    /// Fails unless each place of the kind's moves holds what it held before, moved as the kind says.
+    void expectStock(const Kind& kind, const std::map<Place, Decimal>& before, const char* when);
+    /// Fails unless the PDF reads each of the texts.
+    void expectPdf(const QString& path, const std::vector<std::string>& texts);
+    void showStock();
     /// The second login's part: approval and, where the kind posts, posting.
     void approve(const Kind& kind, const std::string& number);
     void print(const Kind& kind, const std::string& number);
+    /// Sets the menu's working context to the site and its entity.
+    void chooseSite(const Kind& kind);
     /// Clicks the document's row in the browse.
     void highlight(const std::string& number);
     /// A mark of the document's header: Approved, Posted or Printed.
@@ -89,6 +115,10 @@ private:
     std::optional<RunningProgram> program_;
     int shots_ = 0;
     std::string approver_;
+    /// What each place held before the tour moved it.
+    std::map<Place, Decimal> touched_;
+    /// What the places of each entered document held before it.
+    std::map<std::string, std::map<Place, Decimal>> entered_;
 };
 
 Tour::Tour(std::string database, QString folder) : database_(std::move(database)), folder_(std::move(folder)) {
@@ -109,11 +139,45 @@ std::string Tour::lastNumber(const std::string& site) {
     return *number;
 }
 
+Decimal Tour::stockOf(const Place& place) {
+    const auto quantity = db().scalar<Decimal>(
+        sql("select first EndQty from DBA.vINItemBalance where ItemID=? and LocationID=? order by PeriodID desc",
+            place.item, place.location));
+    if (!quantity) throw Surprise(quantity.error().message);
+    return *quantity;
+}
+
+Decimal Tour::valueOf(const Place& place) {
+    const auto value = db().scalar<Decimal>(
+        sql("select Value1 from DBA.INHolding where ItemID=? and LocationID=?", place.item, place.location));
+    if (!value) throw Surprise(value.error().message);
+    return *value;
+}
+
+void Tour::expectStock(const Kind& kind, const std::map<Place, Decimal>& before, const char* when) {
+    std::map<Place, Decimal> wanted = before;
+    for (const Move& move : kind.moves) wanted[{move.item, move.location}] += move.quantity;
+    for (const auto& [place, quantity] : wanted)
+        if (const Decimal held = stockOf(place); held != quantity)
+            throw Surprise(place.location + " holds " + held.toString(2) + " of " + place.item + " " + when + ", not " +
+                           quantity.toString(2));
+}
+
+void Tour::expectPdf(const QString& path, const std::vector<std::string>& texts) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    if (!reader.waitForFinished() || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        throw Surprise("pdftotext cannot read " + path.toStdString());
+    const std::string pages = reader.readAllStandardOutput().simplified().toStdString();
+    for (const std::string& text : texts)
+        if (pages.find(text) == std::string::npos)
+            throw Surprise(path.toStdString() + " does not read \"" + text + "\"");
+}
+
 void Tour::logIn(const std::string& login) {
     program_.reset();
     program_.emplace(user_, Options{.database = database_, .login = login});
     approver_ = login;
-    say("Logged in as " + login);
 }
 
 QWidget& Tour::open(const std::string& entry) {
@@ -157,11 +221,19 @@ void Tour::expectBox(const std::string& text) {
 }
 
 void Tour::expectWindow(const std::string& title) {
-    if (user_.title() != title) throw Surprise("The window " + title + " did not come; " + user_.title() + " did.");
+    expectNoBox();
+    if (user_.title() == title) return;
+    shot("surprise");
+    throw Surprise("The window " + title + " did not come; " + user_.title() + " did.");
 }
 
 /// The clerk's part: the header, then each line, then OK twice. Answers the document's number.
 std::string Tour::enter(const Kind& kind) {
+    std::map<Place, Decimal> before;
+    for (const Move& move : kind.moves) {
+        before[{move.item, move.location}] = stockOf({move.item, move.location});
+        touched_.insert({{move.item, move.location}, before[{move.item, move.location}]});
+    }
     open(kind.entry);
     click("?INSERT");
     user_.tabTo("?LOC:TRTYPE");
@@ -172,8 +244,17 @@ std::string Tour::enter(const Kind& kind) {
     click("?OK");
     expectWindow(kind.entry);
     const std::string number = lastNumber(kind.site);
-    say("  " + kind.login + " entered " + kind.entry + " " + number);
+    std::string moved;
+    for (const Move& move : kind.moves)
+        if (move.quantity > Decimal{})
+            moved += " " + move.item + " " + move.quantity.toString(2) + " to " + move.location + ";";
+        else
+            moved += " " + move.item + " " + (-move.quantity).toString(2) + " from " + move.location + ";";
+    moved.pop_back();
+    say("  " + kind.login + " entered " + number + ":" + moved);
+    expectStock(kind, before, "once it is entered");
     keys("{Esc}");
+    entered_[number] = before;
     return number;
 }
 
@@ -199,6 +280,20 @@ bool Tour::marked(const Kind& kind, const std::string& number, Mark mark) {
     return (mark == Mark::Approved ? approved : mark == Mark::Posted ? posted : printed) == 1;
 }
 
+void Tour::chooseSite(const Kind& kind) {
+    user_.turnTo(program_->menu());
+    const auto choices = program_->menu().findChildren<QComboBox*>();
+    if (choices.size() < 2) throw Surprise("The menu offers no site and entity.");
+    const auto choose = [&](QComboBox& choice, const char* key, const std::string& wanted) {
+        for (int tries = 0; !choice.currentText().startsWith(QString::fromStdString(wanted + " ")); ++tries) {
+            if (tries == choice.count()) throw Surprise(approver_ + " cannot choose " + wanted);
+            keys(std::string("{Alt+") + key + "}{Down}");
+        }
+    };
+    choose(*choices[0], "S", kind.site);
+    choose(*choices[1], "E", kind.entity);
+}
+
 void Tour::approve(const Kind& kind, const std::string& number) {
     open(kind.entry);
     highlight(number);
@@ -209,6 +304,7 @@ void Tour::approve(const Kind& kind, const std::string& number) {
         click("?POST");
         if (!marked(kind, number, Mark::Posted)) throw Surprise(number + " is not posted.");
         say("  " + approver_ + " posted " + number);
+        expectStock(kind, entered_.at(number), "once it is posted");
     }
     shot(kind.name + "-approved");
 }
@@ -225,32 +321,148 @@ void Tour::print(const Kind& kind, const std::string& number) {
     expectNoBox();
     expectWindow(kind.entry);
     if (!marked(kind, number, Mark::Printed)) throw Surprise(number + " is not marked as printed.");
+    std::vector<std::string> texts{kind.entry, number, "Approved by Budi Hartono"};
+    if (kind.posts) texts.push_back("Posted");
+    for (const Move& move : kind.moves) texts.push_back(move.item);
+    expectPdf(path, texts);
     say("  " + approver_ + " printed " + number + " to " + path.toStdString());
     keys("{Esc}");
 }
 
-void Tour::run() {
-    logIn("CLERK");
-    const Kind debit{.name = "debit", .entry = "Debit Adjustment", .login="CLERK", .site = "JKT", .typeKey = "S", .type = "Stock found",
-                     .header = [](Tour& tour) {
-                         tour.fill("?LOC:COACODE", "1-5100");
-                         tour.click("?INSERT");
-                         tour.fill("?INT2:ITEMID", "BOLT-M8");
-                         tour.fill("?INT2:LOCATIONID", "JKT-A1");
-                         tour.fill("?INT2:QT", "12");
-                         tour.shot("debit-line");
-                         tour.click("?OK");
-                     }};
-    const std::string number = enter(debit);
-    logIn("APPROVER1");
-    approve(debit, number);
-    print(debit, number);
+void Tour::showStock() {
+    say("Stock of what the tour moved, from the database:");
+    char line[160];
+    std::snprintf(line, sizeof line, "  %-10s %-9s %12s %12s %18s", "Item", "Location", "Before", "Now",
+                  "Value now (IDR)");
+    say(line);
+    for (const auto& [place, before] : touched_) {
+        std::snprintf(line, sizeof line, "  %-10s %-9s %12s %12s %18s", place.item.c_str(), place.location.c_str(),
+                      before.toString(2).c_str(), stockOf(place).toString(2).c_str(),
+                      valueOf(place).toString(2).c_str());
+        say(line);
+    }
 }
 
-}  // namespace stock
+void Tour::run() {
+    const Kind debit{.name = "debit",
+                     .entry = "Debit Adjustment",
+                     .login = "CLERK",
+                     .site = "JKT",
+                     .entity = "NT",
+                     .typeKey = "S",
+                     .type = "Stock found",
+                     .header =
+                         [](Tour& tour) {
+                             tour.fill("?LOC:COACODE", "1-5100");
+                             tour.click("?INSERT");
+                             tour.fill("?INT2:ITEMID", "BOLT-M8");
+                             tour.fill("?INT2:LOCATIONID", "JKT-A1");
+                             tour.fill("?INT2:QT", "12");
+                             tour.shot("debit-line");
+                             tour.click("?OK");
+                         },
+                     .moves = {{"BOLT-M8", "JKT-A1", 12}}};
+    const Kind credit{.name = "credit",
+                      .entry = "Credit Adjustment",
+                      .login = "CLERK",
+                      .site = "JKT",
+                      .entity = "NT",
+                      .typeKey = "S",
+                      .type = "Stock used or lost",
+                      .header =
+                          [](Tour& tour) {
+                              tour.fill("?LOC:COACODE", "1-5100");
+                              tour.click("?INSERT");
+                              tour.fill("?INT2:ITEMID", "GLOVES");
+                              tour.fill("?INT2:LOCATIONID", "JKT-A1");
+                              tour.fill("?INT2:QT", "3");
+                              tour.shot("credit-line");
+                              tour.click("?OK");
+                          },
+                      .moves = {{"GLOVES", "JKT-A1", -3}}};
+    const Kind location{.name = "location",
+                        .entry = "Location Transfer",
+                        .login = "CLERK",
+                        .site = "JKT",
+                        .entity = "NT",
+                        .typeKey = "L",
+                        .type = "Location transfer",
+                        .header =
+                            [](Tour& tour) {
+                                tour.fill("?INT4:LOCATIONID", "JKT-A1");
+                                tour.fill("?INT4:LOCATIONID2", "JKT-A2");
+                                tour.click("?INSERT");
+                                tour.fill("?INT2:ITEMID", "CABLE-2.5");
+                                tour.fill("?INT2:QT", "20");
+                                tour.shot("location-line");
+                                tour.click("?OK");
+                            },
+                        .moves = {{"CABLE-2.5", "JKT-A1", -20}, {"CABLE-2.5", "JKT-A2", 20}}};
+    const Kind shipment{.name = "shipment",
+                        .entry = "Inter Site Transfer",
+                        .login = "CLERK",
+                        .site = "JKT",
+                        .entity = "NT",
+                        .typeKey = "S",
+                        .type = "Shipment from Jakarta",
+                        .header =
+                            [](Tour& tour) {
+                                tour.fill("?INT4:ORDERNO", "RO-0001");
+                                tour.fill("?INT4:LOCATIONID", "JKT-A1");
+                                tour.keys("{Ctrl+Tab}");
+                                tour.fill("?INT4:CUSTTAXTO", "C003");
+                                tour.user_.tabTo("?INT4:TOP_ID");
+                                tour.user_.keys("N");
+                                tour.expectBox("Changes will be refreshed after window is reopened");
+                                tour.shot("shipment-tax");
+                                tour.keys("{Alt+X}");
+                                tour.fill("?INT4:STRING1", "OWN");
+                                tour.shot("shipment-carrier");
+                            },
+                        // What the order still wants: 4 of its 10 boxes of bolts, half its nuts, 12 of 20 bearings.
+                        .moves = {{"BOLT-M8", "JKT-A1", -48},
+                                  {"NUT-M8", "JKT-A1", -100},
+                                  {"BEARING", "JKT-A1", -12},
+                                  {"BOLT-M8", "TRANSIT", 48},
+                                  {"NUT-M8", "TRANSIT", 100},
+                                  {"BEARING", "TRANSIT", 12}}};
+    Kind receipt{.name = "receipt",
+                 .entry = "Inter Site Receipt",
+                 .login = "SBYCLERK",
+                 .site = "SBY",
+                 .entity = "NTT",
+                 .typeKey = "R",
+                 .type = "Receipt in Surabaya",
+                 .moves = {{"BOLT-M8", "TRANSIT", -48},
+                           {"NUT-M8", "TRANSIT", -100},
+                           {"BEARING", "TRANSIT", -12},
+                           {"BOLT-M8", "SBY-A1", 48},
+                           {"NUT-M8", "SBY-A1", 100},
+                           {"BEARING", "SBY-A1", 12}}};
+    for (const Kind* kind : std::initializer_list<const Kind*>{&debit, &credit, &location, &shipment, &receipt}) {
+        say(kind->entry);
+        logIn(kind->login);
+        const std::string number = enter(*kind);
+        if (kind == &shipment)
+            receipt.header = [number](Tour& tour) {
+                tour.click("?CALLLOOKUP:10");
+                tour.shot("receipt-shipments");
+                tour.highlight(number);
+                tour.click("?SELECT");
+                tour.shot("receipt-lines");
+            };
+        logIn("APPROVER1");
+        chooseSite(*kind);
+        approve(*kind, number);
+        print(*kind, number);
+    }
+    showStock();
+}
+
+}  // namespace stock::tour
 
 int main(int count, char** arguments) {
-    using namespace stock;
+    using namespace stock::tour;
     if (count != 3) {
         std::fprintf(stderr, "usage: stock-tour DATABASE FOLDER\n");
         return EXIT_FAILURE;
@@ -259,7 +471,7 @@ int main(int count, char** arguments) {
     qputenv("STOCK_SCREENSHOTS", folder.toLocal8Bit());
     try {
         Tour tour(arguments[1], folder);
-        installRoutines();
+        stock::installRoutines();
         tour.run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "stock-tour: %s\n", failure.what());
