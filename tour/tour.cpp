@@ -59,7 +59,6 @@ struct Kind {
     std::string name, entry, login, site, entity;
     /// What the clerk types into the type's drop list, and what it then reads.
     std::string typeKey, type;
-    bool posts = true;
     /// Fills in the open header form and its lines.
     std::function<void(Tour&)> header;
     /// What its lines do to the stock, in the inventory unit.
@@ -83,7 +82,7 @@ private:
     /// Fails unless the PDF reads each of the texts.
     void expectPdf(const QString& path, const std::vector<std::string>& texts);
     void showStock();
-    /// The second login's part: approval and, where the kind posts, posting.
+    /// The second login's part.
     void approve(const Kind& kind, const std::string& number);
     void print(const Kind& kind, const std::string& number);
     /// Sets the menu's working context to the site and its entity.
@@ -114,7 +113,7 @@ private:
     std::optional<ThreadConnection> connection_;
     std::optional<RunningProgram> program_;
     int shots_ = 0;
-    std::string approver_;
+    std::string login_;
     /// What each place held before the tour moved it.
     std::map<Place, Decimal> touched_;
     /// What the places of each entered document held before it.
@@ -177,7 +176,7 @@ void Tour::expectPdf(const QString& path, const std::vector<std::string>& texts)
 void Tour::logIn(const std::string& login) {
     program_.reset();
     program_.emplace(user_, Options{.database = database_, .login = login});
-    approver_ = login;
+    login_ = login;
 }
 
 QWidget& Tour::open(const std::string& entry) {
@@ -227,7 +226,7 @@ void Tour::expectWindow(const std::string& title) {
     throw Surprise("The window " + title + " did not come; " + user_.title() + " did.");
 }
 
-/// The clerk's part: the header, then each line, then OK twice. Answers the document's number.
+/// The clerk's part: the type, the rest of the header and the lines, then OK. Answers the document's number.
 std::string Tour::enter(const Kind& kind) {
     std::map<Place, Decimal> before;
     for (const Move& move : kind.moves) {
@@ -251,8 +250,8 @@ std::string Tour::enter(const Kind& kind) {
         else
             moved += " " + move.item + " " + (-move.quantity).toString(2) + " from " + move.location + ";";
     moved.pop_back();
-    say("  " + kind.login + " entered " + number + ":" + moved);
     expectStock(kind, before, "once it is entered");
+    say("  " + kind.login + " entered " + number + ":" + moved);
     keys("{Esc}");
     entered_[number] = before;
     return number;
@@ -286,7 +285,7 @@ void Tour::chooseSite(const Kind& kind) {
     if (choices.size() < 2) throw Surprise("The menu offers no site and entity.");
     const auto choose = [&](QComboBox& choice, const char* key, const std::string& wanted) {
         for (int tries = 0; !choice.currentText().startsWith(QString::fromStdString(wanted + " ")); ++tries) {
-            if (tries == choice.count()) throw Surprise(approver_ + " cannot choose " + wanted);
+            if (tries == choice.count()) throw Surprise(login_ + " cannot choose " + wanted);
             keys(std::string("{Alt+") + key + "}{Down}");
         }
     };
@@ -299,20 +298,19 @@ void Tour::approve(const Kind& kind, const std::string& number) {
     highlight(number);
     click("?APPROVE");
     if (!marked(kind, number, Mark::Approved)) throw Surprise(number + " is not approved.");
-    say("  " + approver_ + " approved " + number);
-    if (kind.posts) {
-        click("?POST");
-        if (!marked(kind, number, Mark::Posted)) throw Surprise(number + " is not posted.");
-        say("  " + approver_ + " posted " + number);
-        expectStock(kind, entered_.at(number), "once it is posted");
-    }
+    say("  " + login_ + " approved " + number);
+    click("?POST");
+    if (!marked(kind, number, Mark::Posted)) throw Surprise(number + " is not posted.");
+    say("  " + login_ + " posted " + number);
+    expectStock(kind, entered_.at(number), "once it is posted");
     shot(kind.name + "-approved");
 }
 
 void Tour::print(const Kind& kind, const std::string& number) {
     highlight(number);
     click("?PRINT");
-    const std::string preview = user_.title();
+    if (!user_.title().ends_with(" " + number))
+        throw Surprise("No preview of " + number + " came; " + user_.title() + " did.");
     shot(kind.name + "-preview");
     const QString path = folder_ + "/" + QString::fromStdString(kind.name) + ".pdf";
     QFile::remove(path);
@@ -321,11 +319,10 @@ void Tour::print(const Kind& kind, const std::string& number) {
     expectNoBox();
     expectWindow(kind.entry);
     if (!marked(kind, number, Mark::Printed)) throw Surprise(number + " is not marked as printed.");
-    std::vector<std::string> texts{kind.entry, number, "Approved by Budi Hartono"};
-    if (kind.posts) texts.push_back("Posted");
+    std::vector<std::string> texts{kind.entry, number, "Posted", "Approved by Budi Hartono"};
     for (const Move& move : kind.moves) texts.push_back(move.item);
     expectPdf(path, texts);
-    say("  " + approver_ + " printed " + number + " to " + path.toStdString());
+    say("  " + login_ + " printed " + number + " to " + kind.name + ".pdf");
     keys("{Esc}");
 }
 
@@ -443,6 +440,7 @@ void Tour::run() {
         say(kind->entry);
         logIn(kind->login);
         const std::string number = enter(*kind);
+        // The other site receives the shipment that has just been made.
         if (kind == &shipment)
             receipt.header = [number](Tour& tour) {
                 tour.click("?CALLLOOKUP:10");
