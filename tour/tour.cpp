@@ -201,9 +201,8 @@ void Tour::fill(std::string_view entry, std::string_view text) {
 }
 
 void Tour::shot(const std::string& name) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d-", ++shots_);
-    user_.screenshot(number + name);
+    const std::string number = std::to_string(++shots_);
+    user_.screenshot(std::string(number.size() < 2 ? "0" : "") + number + "-" + name);
 }
 
 void Tour::expectNoBox() {
