@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QProcess>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -53,6 +54,28 @@ struct Place {
     std::string item, location;
     friend auto operator<=>(const Place&, const Place&) = default;
 };
+
+/// "CABLE-2.5 20.00 JKT-A1 -> JKT-A2": a transfer's move out of one place and into another stand together.
+std::string describe(const std::vector<Move>& moves) {
+    std::string text;
+    std::vector<bool> told(moves.size());
+    for (std::size_t at = 0; at < moves.size(); ++at) {
+        if (told[at]) continue;
+        const Move& move = moves[at];
+        text += (text.empty() ? "" : "; ") + move.item + " " + move.quantity.abs().toString(2) + " ";
+        const auto other = std::find_if(moves.begin() + at + 1, moves.end(), [&](const Move& each) {
+            return each.item == move.item && each.quantity == -move.quantity;
+        });
+        if (other != moves.end() && !told[other - moves.begin()]) {
+            told[other - moves.begin()] = true;
+            const bool out = move.quantity < Decimal{};
+            text += (out ? move.location : other->location) + " -> " + (out ? other->location : move.location);
+        } else {
+            text += (move.quantity < Decimal{} ? "out of " : "into ") + move.location;
+        }
+    }
+    return text;
+}
 
 /// One kind of document on its road.
 struct Kind {
@@ -242,15 +265,9 @@ std::string Tour::enter(const Kind& kind) {
     click("?OK");
     expectWindow(kind.entry);
     const std::string number = lastNumber(kind.site);
-    std::string moved;
-    for (const Move& move : kind.moves)
-        if (move.quantity > Decimal{})
-            moved += " " + move.item + " " + move.quantity.toString(2) + " to " + move.location + ";";
-        else
-            moved += " " + move.item + " " + (-move.quantity).toString(2) + " from " + move.location + ";";
-    moved.pop_back();
+    const std::string moved = describe(kind.moves);
     expectStock(kind, before, "once it is entered");
-    say("  " + kind.login + " entered " + number + ":" + moved);
+    say("  " + kind.login + " entered " + number + ": " + moved);
     keys("{Esc}");
     entered_[number] = before;
     return number;
