@@ -106,6 +106,21 @@ TEST_P(Printing, AnAdjustmentShowsLinesLotsCostCentresAndApproversAsTyped) {
     EXPECT_TRUE(printed());
 }
 
+TEST_P(Printing, AnApprovedDocumentNamesOnlyThoseWhoApprovedIt) {
+    company.run("update DBA.ZKApprovalSetDtl set Partial_=1, Minimal=1;"
+                "insert into DBA.ZKApprovalSetUsers (ApprovalDtlID, ApproverNo, ApproverID, GroupNo)"
+                " values (1, 2, 'APPROVER2', 1);");
+    const INTRANSHDR document = putDocument({.lines = {{"BOLT", "MAIN-A", 1}}});
+    EXPECT_THAT(print(document, "waiting")[0],
+                AllOf(HasSubstr("To approve First approver"), HasSubstr("To approve Second approver")));
+    // One of the two is enough.
+    putInState(document, DocumentState::Begun);
+    ASSERT_EQ(company.value<int>("select Approved from DBA.INTransHdr"), 1);
+    const std::string page = print(document, "approved")[0];
+    EXPECT_THAT(page, HasSubstr("Approved by First approver"));
+    EXPECT_THAT(page, Not(AnyOf(HasSubstr("To approve"), HasSubstr("Second approver"))));
+}
+
 TEST_P(Printing, ATransferShowsEachLineOnceAndItsTaxInvoiceTheParties) {
     company.run(R"(
         insert into DBA.ARCustomer (CustID, CustName, Address, City) values ('C1', 'Toko Maju', '5 Market Road', 'Bogor');
