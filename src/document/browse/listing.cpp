@@ -10,8 +10,11 @@ Sql visibleToUser(const DocumentKind& kind) {
     return sql("INT4.SiteID between ? and ? and INT4.EntityID between ? and ?", GLO.SITEID1, GLO.SITEID2, GLO.ENTITY1,
                GLO.ENTITY2) &&
            sql("INT4.PeriodID=? and INT4.TransCode=?", GLO.CURRENTPERIOD, kind.transCode) &&
-           sql("exists (select 1 from DBA.ZKTrTypeUsers granted where granted.TrType=INT4.TrType and granted.LoginID=?)",
-               GLO.CURRENTLOGIN) &&
+           // A header stored before its type was chosen, as when the program stopped at once, stays with whoever
+           // began it, who can find it and delete it.
+           sql("(exists (select 1 from DBA.ZKTrTypeUsers granted where granted.TrType=INT4.TrType and "
+               "granted.LoginID=?) or (isnull(INT4.TrType, '')='' and INT4.Created_by=?))",
+               GLO.CURRENTLOGIN, GLO.CURRENTLOGIN) &&
            sql("INT4.Mf=0 and INT4.MfRet=0");
 }
 
