@@ -59,8 +59,15 @@ std::uint32_t ds_Allowed(const RightsApplication& application, int, std::string_
 }
 
 int ds_CurrentLevel(const RightsApplication& application) {
-    if (lastAnswer.login != GLO.CURRENTLOGIN || lastAnswer.failure) ds_Allowed(application, 0, "*");
-    return lastAnswer.level;
+    if (lastAnswer.login == GLO.CURRENTLOGIN && !lastAnswer.failure) return lastAnswer.level;
+    // A failure stays on record until rights are read again, so that a window refused for it says why.
+    const Result<Rights> rights = readRights(application.name, GLO.CURRENTLOGIN, "*");
+    if (!rights) {
+        lastAnswer = {GLO.CURRENTLOGIN, 0, rights.error()};
+    } else if (lastAnswer.login != GLO.CURRENTLOGIN) {
+        lastAnswer = {GLO.CURRENTLOGIN, rights->level, std::nullopt};
+    }
+    return rights ? rights->level : 0;
 }
 
 void ds_SecwinMessage(std::string_view name) {
