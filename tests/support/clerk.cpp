@@ -123,6 +123,8 @@ Clerk& Clerk::clickHeader(std::string_view header, std::string_view name) {
 
 bool Clerk::boxIsUp() const { return desk_->box.has_value(); }
 
+bool Clerk::questionIsUp() const { return boxIsUp() && desk_->box->isQuestion; }
+
 Message Clerk::box() {
     if (!boxIsUp()) return {};
     const Message shown = *desk_->box;

@@ -61,6 +61,8 @@ public:
     Clerk& yes();
     Clerk& no();
     bool boxIsUp() const;
+    /// Whether the box that is up asks for an answer.
+    bool questionIsUp() const;
 
     /// How many windows are open.
     int depth() const;

@@ -165,10 +165,14 @@ struct FailingStatements::Counts {
     std::atomic<int> failures = 0;
 };
 
-FailingStatements::FailingStatements(std::string_view part, int spared) : counts_(std::make_shared<Counts>()) {
-    checkStatementsWith([counts = counts_, part = lower(part), spared](const Sql& statement) -> Status {
+FailingStatements::FailingStatements(std::string_view part, int spared, int failing)
+    : counts_(std::make_shared<Counts>()) {
+    checkStatementsWith([counts = counts_, part = lower(part), spared, failing](const Sql& statement) -> Status {
         if (lower(statement.text()).find(part) == std::string::npos || ++counts->matches <= spared) return {};
-        ++counts->failures;
+        if (++counts->failures > failing) {
+            --counts->failures;
+            return {};
+        }
         return Error{"Injected failure"};
     });
 }

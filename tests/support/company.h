@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,10 +77,11 @@ private:
 };
 
 /// While it lives, statements whose text holds `part` (without case) fail with the message "Injected failure", on the
-/// connections of every thread. The first `spared` of them still run; an empty `part` matches every statement.
+/// connections of every thread. The first `spared` of them still run, and those after the first `failing` failures run
+/// again; an empty `part` matches every statement.
 class FailingStatements {
 public:
-    explicit FailingStatements(std::string_view part, int spared = 0);
+    explicit FailingStatements(std::string_view part, int spared = 0, int failing = std::numeric_limits<int>::max());
     FailingStatements(const FailingStatements&) = delete;
     FailingStatements& operator=(const FailingStatements&) = delete;
     ~FailingStatements();

@@ -1,0 +1,267 @@
+// A document's road through the real windows, from the browse's insert to its posting, with the k-th statement
+// failing for every k until the road gets through. Each time the user is told in a box, or the form that could not do
+// its work stays open; once the user leaves, the books balance and what was committed before is still there.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+#include <tuple>
+
+#include "src/adjustment/debit/browse.h"
+#include "src/transfer/location/browse.h"
+#include "tests/support/books.h"
+#include "tests/support/clerk.h"
+
+namespace stock {
+namespace {
+
+/// One thing the user does, and how many windows are open once it is done.
+struct Step {
+    std::string what;
+    /// False when the window does not offer it.
+    std::function<bool(Clerk&)> act;
+    int depth;
+    bool byApprover = false;
+};
+
+struct Road {
+    std::string name;
+    void (*browse)();
+    std::vector<Step> steps;
+};
+
+/// A committed document as its neighbours see it: number, posted, void, lines, lots and approvals.
+using Kept = std::tuple<std::string, int, int, int, int, int>;
+
+class StatementFaults : public DatabaseTest {
+protected:
+    StatementFaults() {
+        // Each road that fails after its line is saved keeps what it took.
+        putStock("LOT", "MAIN-LOT", 10000, 75000, {{"A", 10000}});
+        putStock("BOLT", "MAIN-A", 100, 1000);
+        // Documents that the road must leave as they are.
+        putDocument({.lines = {{"BOLT", "MAIN-A", 2}}, .state = DocumentState::Posted});
+        putDocument({.type = "CR", .lines = {{"BOLT", "MAIN-A", 1}}, .state = DocumentState::Approved});
+        putDocument({.type = "LT", .from = "MAIN-LOT", .to = "MAIN-B", .lines = {{"LOT", "", 1, 0, {{"A", 1}}}}});
+    }
+
+    static std::vector<Kept> committed() {
+        const auto rows = db().rows<std::string, int, int, int, int, int>(
+            sql("select h.TrNo, h.Posted, h.Void_, "
+                "(select count(*) from DBA.INTransDtl d where d.SiteID=h.SiteID and d.Sys=h.Sys), "
+                "(select count(*) from DBA.INTransLot l where l.SiteID=h.SiteID and l.Sys=h.Sys), "
+                "(select count(*) from DBA.INTransHdrApproval a where a.SiteID=h.SiteID and a.Sys=h.Sys and "
+                "a.Approved=1) from DBA.INTransHdr h order by h.SiteID, h.Sys"));
+        EXPECT_TRUE(succeeded(rows));
+        return rows ? *rows : std::vector<Kept>{};
+    }
+    static int posted(const std::string& number) {
+        const auto found = db().scalar<int>(sql("select Posted from DBA.INTransHdr where TrNo=?", number));
+        return found ? *found : -1;
+    }
+    static int unfinished() {
+        const auto found = db().scalar<int>(sql("select count(*) from DBA.INTransHdr where TrNo like ':%'"));
+        EXPECT_TRUE(succeeded(found));
+        return found ? *found : -1;
+    }
+
+    void leave() {
+        leave(clerk);
+        leave(approver);
+    }
+    /// Leaves every window as a user would, saying yes to each question and reading each box.
+    static void leave(Clerk& clerk) {
+        for (int tries = 0; tries < 40 && (clerk.depth() > 0 || clerk.boxIsUp()); ++tries) {
+            if (clerk.questionIsUp())
+                clerk.yes();
+            else if (clerk.boxIsUp())
+                clerk.message();
+            else
+                clerk.key(Key::Esc);
+        }
+        ASSERT_EQ(clerk.depth(), 0) << "The windows cannot be left: " << clerk.title();
+    }
+
+    /// With only the k-th statement failing, or, as when the server goes away, every statement from the k-th on.
+    void walk(const Road& road, bool serverGoesAway) {
+        const std::string mode = serverGoesAway ? " from statement " : " with only statement ";
+        for (int spared = 0;; ++spared) {
+            SCOPED_TRACE(road.name + mode + std::to_string(spared + 1) + " failing");
+            ASSERT_LT(spared, 2000) << "The road does not end";
+            const auto before = committed();
+            const int unfinishedBefore = unfinished();
+            number.clear();
+            std::string said, where;
+            std::size_t done = 0;
+            int failures = 0;
+            {
+                const FailingStatements failing("", spared, serverGoesAway ? std::numeric_limits<int>::max() : 1);
+                for (const Step& step : road.steps) {
+                    where = step.what;
+                    Clerk& user = step.byApprover ? approver : clerk;
+                    if (!step.act(user)) break;
+                    if (user.boxIsUp()) {
+                        said = user.questionIsUp() ? user.answer(Answer::No) : user.message();
+                        break;
+                    }
+                    if (user.depth() != step.depth) break;
+                    ++done;
+                }
+                failures = failing.failures();
+            }
+            if (failures == 0) {
+                EXPECT_EQ(done, road.steps.size()) << "Without a fault the road stops at " << where << ": " << said;
+                EXPECT_EQ(posted(number), 1) << number;
+                leave();
+                expectBooksBalance();
+                break;
+            }
+            if (done == road.steps.size()) {
+                EXPECT_EQ(posted(number), 1) << "The road went through, but " << number << " is not posted";
+            } else if (said.empty()) {
+                EXPECT_GT(clerk.depth() + approver.depth(), 0) << "At " << where << " a window closed without a word";
+            }
+            leave();
+            expectBooksBalance();
+            const auto after = committed();
+            for (const Kept& kept : before)
+                EXPECT_THAT(after, testing::Contains(kept)) << "Lost or changed: " << std::get<0>(kept);
+            if (!serverGoesAway) {
+                EXPECT_LE(unfinished(), unfinishedBefore) << "A document without a number is left behind";
+            }
+        }
+        if (serverGoesAway) deleteUnfinished(road);
+    }
+
+    /// A document whose header or lines the server did not let the form remove is listed, and the user deletes it.
+    void deleteUnfinished(const Road& road) {
+        const auto left = db().rows<std::string>(sql("select TrNo from DBA.INTransHdr where TrNo like ':%'"));
+        ASSERT_TRUE(succeeded(left));
+        for (const auto& [number] : *left) {
+            SCOPED_TRACE("deleting " + number);
+            clerk.open(road.browse).highlight(number).press("?DELETE");
+            for (int tries = 0; tries < 10 && (clerk.depth() > 1 || clerk.boxIsUp()); ++tries) {
+                if (clerk.questionIsUp())
+                    clerk.yes();
+                else if (clerk.boxIsUp())
+                    ADD_FAILURE() << clerk.message();
+                else
+                    clerk.press("?OK");
+            }
+            EXPECT_EQ(clerk.depth(), 1) << clerk.title();
+            leave(clerk);
+        }
+        EXPECT_EQ(unfinished(), 0);
+        expectBooksBalance();
+    }
+
+    Clerk clerk{company};
+    Clerk approver{company, "APPROVER1"};
+    /// Of the document on the road, once its header is saved.
+    std::string number;
+};
+ON_BOTH_ENGINES(StatementFaults);
+
+Step press(std::string control, int depth) {
+    return {control, [control](Clerk& clerk) { return clerk.canUse(control) && (clerk.press(control), true); }, depth};
+}
+/// Pages down to the row as highlight() does, but stops at a box.
+bool highlightRow(Clerk& user, const std::string& number) {
+    const auto onPage = [&] {
+        for (const std::string& header : user.headers())
+            if (testing::Value(user.column(header), testing::Contains(number))) return true;
+        return false;
+    };
+    if (!onPage()) {
+        user.click("?LIST");
+        if (!user.boxIsUp()) user.key(Key::Home);
+        while (!user.boxIsUp() && !onPage()) {
+            if (user["?LIST"].page.atEnd) return false;
+            user.key(Key::PageDown);
+        }
+        if (user.boxIsUp()) return true;
+    }
+    user.highlight(number);
+    return true;
+}
+
+Step byApprover(Step step) {
+    step.byApprover = true;
+    return step;
+}
+Step choose(std::string control, std::string text, int depth) {
+    return {control,
+            [control, text](Clerk& clerk) { return clerk.canUse(control) && (clerk.choose(control, text), true); },
+            depth};
+}
+Step type(std::string control, std::string text, int depth) {
+    return {control,
+            [control, text](Clerk& clerk) { return clerk.canUse(control) && (clerk.type(control, text), true); },
+            depth};
+}
+
+TEST_P(StatementFaults, AWindowWhoseRightsCannotBeReadSaysSoAndNotThatTheyAreMissing) {
+    const FailingStatements failing("SecRights", 0, 1);
+    EXPECT_THAT(clerk.open(TADJUSTDB).message(), testing::HasSubstr("Injected failure"));
+    EXPECT_EQ(clerk.depth(), 0);
+}
+
+TEST_P(StatementFaults, EachStatementOfTheRoadsFailsInTurn) {
+    const auto saveHeader = [this](Clerk& clerk) {
+        if (!clerk.canUse("?OK")) return false;
+        clerk.press("?OK");
+        clerk.onThread([this] { number = INT4.TrNo; });
+        return true;
+    };
+    const auto finish = [&](void (*browse)()) {
+        return std::vector<Step>{
+            {"?OK of the header", saveHeader, 1},
+            {"the approver's browse", [browse](Clerk& approver) { return approver.open(browse), true; }, 1, true},
+            {"the new row", [this](Clerk& approver) { return highlightRow(approver, number); }, 1, true},
+            byApprover(press("?APPROVE", 1)),
+            byApprover(press("?POST", 1)),
+        };
+    };
+    Road debitRoad{"debit adjustment",
+                   TADJUSTDB,
+                   {
+                       {"the browse", [](Clerk& clerk) { return clerk.open(TADJUSTDB), true; }, 1},
+                       press("?INSERT", 2),
+                       choose("?LOC:TRTYPE", "Debit adjustment", 2),
+                       type("?LOC:COACODE", "5100", 2),
+                       press("?INT4:MANUALCALC_", 2),
+                       press("?INSERT", 3),
+                       type("?INT2:ITEMID", "LOT", 3),
+                       type("?INT2:LOCATIONID", "MAIN-LOT", 3),
+                       press("?INT2:NEWLOT_", 3),
+                       press("?INSERT:2", 4),
+                       type("?INTL:LOTID", "B", 4),
+                       type("?INTL:QT", "4", 4),
+                       press("?OK", 3),
+                       type("?INT2:UNITPRICE", "7.5", 3),
+                       press("?OK", 2),
+                   }};
+    Road transferRoad{"location transfer",
+                      TLOCTRANSFER,
+                      {
+                          {"the browse", [](Clerk& clerk) { return clerk.open(TLOCTRANSFER), true; }, 1},
+                          press("?INSERT", 2),
+                          choose("?LOC:TRTYPE", "Location transfer", 2),
+                          type("?INT4:LOCATIONID", "MAIN-LOT", 2),
+                          type("?INT4:LOCATIONID2", "MAIN-B", 2),
+                          press("?INSERT", 3),
+                          type("?INT2:ITEMID", "LOT", 3),
+                          press("?INSERT", 4),
+                          type("?INTL:LOTID", "A", 4),
+                          type("?INTL:QT", "4", 4),
+                          press("?OK", 3),
+                          press("?OK", 2),
+                      }};
+    for (Road* road : {&debitRoad, &transferRoad}) {
+        for (Step& step : finish(road->browse)) road->steps.push_back(step);
+        for (const bool serverGoesAway : {false, true}) walk(*road, serverGoesAway);
+    }
+}
+
+}  // namespace
+}  // namespace stock
