@@ -206,62 +206,69 @@ TEST_P(StatementFaults, AWindowWhoseRightsCannotBeReadSaysSoAndNotThatTheyAreMis
     EXPECT_EQ(clerk.depth(), 0);
 }
 
-TEST_P(StatementFaults, EachStatementOfTheRoadsFailsInTurn) {
-    const auto saveHeader = [this](Clerk& clerk) {
+/// The clerk's part of a road, from the browse to the header's OK; then the approver approves and posts.
+Road roadOf(std::string name, void (*browse)(), std::vector<Step> steps, std::string& number) {
+    const auto saveHeader = [&number](Clerk& clerk) {
         if (!clerk.canUse("?OK")) return false;
         clerk.press("?OK");
-        clerk.onThread([this] { number = INT4.TrNo; });
+        clerk.onThread([&number] { number = INT4.TrNo; });
         return true;
     };
-    const auto finish = [&](void (*browse)()) {
-        return std::vector<Step>{
-            {"?OK of the header", saveHeader, 1},
-            {"the approver's browse", [browse](Clerk& approver) { return approver.open(browse), true; }, 1, true},
-            {"the new row", [this](Clerk& approver) { return highlightRow(approver, number); }, 1, true},
-            byApprover(press("?APPROVE", 1)),
-            byApprover(press("?POST", 1)),
-        };
-    };
-    Road debitRoad{"debit adjustment",
-                   TADJUSTDB,
-                   {
-                       {"the browse", [](Clerk& clerk) { return clerk.open(TADJUSTDB), true; }, 1},
-                       press("?INSERT", 2),
-                       choose("?LOC:TRTYPE", "Debit adjustment", 2),
-                       type("?LOC:COACODE", "5100", 2),
-                       press("?INT4:MANUALCALC_", 2),
-                       press("?INSERT", 3),
-                       type("?INT2:ITEMID", "LOT", 3),
-                       type("?INT2:LOCATIONID", "MAIN-LOT", 3),
-                       press("?INT2:NEWLOT_", 3),
-                       press("?INSERT:2", 4),
-                       type("?INTL:LOTID", "B", 4),
-                       type("?INTL:QT", "4", 4),
-                       press("?OK", 3),
-                       type("?INT2:UNITPRICE", "7.5", 3),
-                       press("?OK", 2),
-                   }};
-    Road transferRoad{"location transfer",
-                      TLOCTRANSFER,
-                      {
-                          {"the browse", [](Clerk& clerk) { return clerk.open(TLOCTRANSFER), true; }, 1},
-                          press("?INSERT", 2),
-                          choose("?LOC:TRTYPE", "Location transfer", 2),
-                          type("?INT4:LOCATIONID", "MAIN-LOT", 2),
-                          type("?INT4:LOCATIONID2", "MAIN-B", 2),
-                          press("?INSERT", 3),
-                          type("?INT2:ITEMID", "LOT", 3),
-                          press("?INSERT", 4),
-                          type("?INTL:LOTID", "A", 4),
-                          type("?INTL:QT", "4", 4),
-                          press("?OK", 3),
-                          press("?OK", 2),
-                      }};
-    for (Road* road : {&debitRoad, &transferRoad}) {
-        for (Step& step : finish(road->browse)) road->steps.push_back(step);
-        for (const bool serverGoesAway : {false, true}) walk(*road, serverGoesAway);
-    }
+    steps.insert(steps.begin(), {"the browse", [browse](Clerk& clerk) { return clerk.open(browse), true; }, 1});
+    steps.push_back({"?OK of the header", saveHeader, 1});
+    steps.push_back(
+        {"the approver's browse", [browse](Clerk& approver) { return approver.open(browse), true; }, 1, true});
+    steps.push_back({"the new row", [&number](Clerk& approver) { return highlightRow(approver, number); }, 1, true});
+    steps.push_back(byApprover(press("?APPROVE", 1)));
+    steps.push_back(byApprover(press("?POST", 1)));
+    return Road{std::move(name), browse, std::move(steps)};
 }
+
+Road debitRoad(std::string& number) {
+    return roadOf("debit adjustment", TADJUSTDB,
+                  {
+                      press("?INSERT", 2),
+                      choose("?LOC:TRTYPE", "Debit adjustment", 2),
+                      type("?LOC:COACODE", "5100", 2),
+                      press("?INT4:MANUALCALC_", 2),
+                      press("?INSERT", 3),
+                      type("?INT2:ITEMID", "LOT", 3),
+                      type("?INT2:LOCATIONID", "MAIN-LOT", 3),
+                      press("?INT2:NEWLOT_", 3),
+                      press("?INSERT:2", 4),
+                      type("?INTL:LOTID", "B", 4),
+                      type("?INTL:QT", "4", 4),
+                      press("?OK", 3),
+                      type("?INT2:UNITPRICE", "7.5", 3),
+                      press("?OK", 2),
+                  },
+                  number);
+}
+
+Road transferRoad(std::string& number) {
+    return roadOf("location transfer", TLOCTRANSFER,
+                  {
+                      press("?INSERT", 2),
+                      choose("?LOC:TRTYPE", "Location transfer", 2),
+                      type("?INT4:LOCATIONID", "MAIN-LOT", 2),
+                      type("?INT4:LOCATIONID2", "MAIN-B", 2),
+                      press("?INSERT", 3),
+                      type("?INT2:ITEMID", "LOT", 3),
+                      press("?INSERT", 4),
+                      type("?INTL:LOTID", "A", 4),
+                      type("?INTL:QT", "4", 4),
+                      press("?OK", 3),
+                      press("?OK", 2),
+                  },
+                  number);
+}
+
+// Each road, once with one statement failing at a time and once with every statement failing from there on, as when
+// the server goes away.
+TEST_P(StatementFaults, EachStatementOfADebitAdjustmentsRoadFailsInTurn) { walk(debitRoad(number), false); }
+TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfADebitAdjustmentsRoad) { walk(debitRoad(number), true); }
+TEST_P(StatementFaults, EachStatementOfALocationTransfersRoadFailsInTurn) { walk(transferRoad(number), false); }
+TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfALocationTransfersRoad) { walk(transferRoad(number), true); }
 
 }  // namespace
 }  // namespace stock
