@@ -121,6 +121,24 @@ constexpr Invariant invariants[] = {
                           where d.SiteID = t.SiteID and d.Sys = t.Sys and d.LineNo = t.LineNo)
            or t.Mirrored = 1 and not exists (select 1 from DBA.INTransLot s
                 where s.SiteID = t.SiteID and s.Sys = t.Sys and s.LineNo = t.LineNo - 1 and s.LotID = t.LotID))"},
+    {"no line, approver, cost centre, layer or lot detail is orphaned", R"(
+        select d.SiteID, d.ItemID from DBA.INTransDtl d
+        where not exists (select 1 from DBA.INTransHdr h where h.SiteID = d.SiteID and h.Sys = d.Sys)
+        union all
+        select a.SiteID, a.ApproverID from DBA.INTransHdrApproval a
+        where not exists (select 1 from DBA.INTransHdr h where h.SiteID = a.SiteID and h.Sys = a.Sys)
+        union all
+        select c.SiteID, c.CC_ID from DBA.INTRCCDtl c
+        where not exists (select 1 from DBA.INTransHdr h where h.SiteID = c.SiteID and h.Sys = c.Sys)
+        union all
+        select f.SiteID, f.ItemID from DBA.INTransFIFODtl f where not exists (select 1 from DBA.INTransDtl d
+            where d.SiteID = f.SiteID and d.Sys = f.Sys and d.LineNo = f.LineNo)
+        union all
+        select t.SiteID, t.LotID from DBA.INTransLotDtl t where not exists (select 1 from DBA.INTransLot l
+            where l.SiteID = t.SiteID and l.Sys = t.Sys and l.LineNo = t.LineNo and l.LotID = t.LotID)
+        union all
+        select j.SiteID, cast(j.Sys as varchar(20)) from DBA.GLTrDtl j
+        where not exists (select 1 from DBA.GLTrHdr g where g.SiteID = j.SiteID and g.Sys = j.Sys))"},
     {"no remark is orphaned", R"(
         select r.SiteID, r.Remarks from DBA.ZK_AdditionalRemarks r where r.App = 'IN'
           and not exists (select 1 from DBA.INTransHdr h where h.SiteID = r.SiteID and h.Sys = r.Sys)

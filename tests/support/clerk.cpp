@@ -124,6 +124,7 @@ Clerk& Clerk::clickHeader(std::string_view header, std::string_view name) {
 bool Clerk::boxIsUp() const { return desk_->box.has_value(); }
 
 bool Clerk::questionIsUp() const { return boxIsUp() && desk_->box->isQuestion; }
+std::optional<Message> Clerk::shownBox() const { return desk_->box; }
 
 Message Clerk::box() {
     if (!boxIsUp()) return {};

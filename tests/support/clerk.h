@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     bool boxIsUp() const;
     /// Whether the box that is up asks for an answer.
     bool questionIsUp() const;
+    /// The box that is up, left unanswered; empty when there is none.
+    std::optional<Message> shownBox() const;
 
     /// How many windows are open.
     int depth() const;

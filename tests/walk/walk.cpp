@@ -1,0 +1,429 @@
+#include "tests/walk/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/host/globals.h"
+#include "src/adjustment/credit/browse.h"
+#include "src/adjustment/credit/header_form.h"
+#include "src/adjustment/debit/browse.h"
+#include "src/adjustment/debit/header_form.h"
+#include "src/transfer/intersite/browse.h"
+#include "src/transfer/intersite/header_form.h"
+#include "src/transfer/location/browse.h"
+#include "src/transfer/location/header_form.h"
+#include "src/transfer/receipt/browse.h"
+#include "src/transfer/receipt/header_form.h"
+#include "tests/support/books.h"
+#include "tests/support/orders.h"
+
+namespace stock {
+
+struct Walk::User {
+    User(Company& company, const std::string& name) : login(name), clerk(company, name) {}
+
+    std::string login;
+    Clerk clerk;
+};
+
+struct Walk::Kind {
+    std::string type;
+    void (*form)(int);
+    void (*browse)();
+    /// Who may enter it.
+    std::vector<std::string> enterers;
+
+    bool isAdjustment() const { return type == "DB" || type == "CR"; }
+    bool takesLinesByHand() const { return type == "DB" || type == "CR" || type == "LT"; }
+};
+
+struct Walk::Document {
+    std::string type;
+    std::string number;
+    std::string site;
+    int sys = 0;
+};
+
+namespace {
+
+const std::vector<std::string> mainEnterers{"CLERK", "SUPER", "APPROVER1"};
+
+const char* const items[] = {"BOLT", "FIFO", "LIFO", "STD"};
+const char* const locations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS"};
+const char* const quantities[] = {"1", "2", "3", "5", "8", "0.5", "12", "40"};
+
+/// The boxes that tell of a failure rather than of a rule.
+bool isFailure(const Message& box) { return box.title == "File Error" || box.title == "Error" || box.text.empty(); }
+
+}  // namespace
+
+Walk::Walk(Company& company, unsigned seed, std::vector<std::string> logins) : company_(company), random_(seed) {
+    for (const std::string& login : logins) users_.push_back(std::make_unique<User>(company, login));
+}
+
+Walk::~Walk() {
+    for (auto& user : users_) closeAll(*user);
+}
+
+void Walk::prepare(Company&) {
+    for (const char* item : items) {
+        putStock(item, "MAIN-A", 200, 2000);
+        putStock(item, "MAIN-B", 50, 750);
+    }
+    for (int order = 1; order <= 4; ++order)
+        putOrder({.number = "RO" + std::to_string(order), .lines = {{"BOLT", 30}, {"FIFO", 20}, {"LIFO", 10}}});
+}
+
+int Walk::below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+
+Walk::User& Walk::anyUser() { return *users_[below(static_cast<int>(users_.size()))]; }
+
+Walk::User* Walk::enterer(const Kind& kind) {
+    std::vector<User*> able;
+    for (auto& user : users_)
+        if (std::find(kind.enterers.begin(), kind.enterers.end(), user->login) != kind.enterers.end())
+            able.push_back(user.get());
+    return able.empty() ? nullptr : able[below(static_cast<int>(able.size()))];
+}
+
+const Walk::Kind& Walk::kindOf(const std::string& type) const {
+    static const std::vector<Kind> kinds{{"DB", FADJUSTDB2, TADJUSTDB, mainEnterers},
+                                         {"CR", FADJUSTCR2, TADJUSTCR, mainEnterers},
+                                         {"LT", FLOCTRANSFER, TLOCTRANSFER, mainEnterers},
+                                         {"IT", FROTRANSFER, TROTRANSFER, mainEnterers},
+                                         {"IR", FRORECEIPT, TRORECEIPT, {"EASTCLERK"}}};
+    for (const Kind& kind : kinds)
+        if (kind.type == type) return kind;
+    return kinds.front();
+}
+
+std::vector<Walk::Document> Walk::documents(std::string_view condition) {
+    const auto rows = db().rows<std::string, std::string, std::string, int>(Sql::trusted(
+        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and " + std::string(condition)));
+    EXPECT_TRUE(succeeded(rows));
+    std::vector<Document> found;
+    if (rows)
+        for (const auto& [type, number, site, sys] : *rows) found.push_back({type, number, site, sys});
+    // Engines sort text differently; the walk must choose alike on both.
+    std::sort(found.begin(), found.end(), [](const Document& a, const Document& b) { return a.number < b.number; });
+    return found;
+}
+
+Walk::State Walk::stateOf(const Document& document) {
+    const auto rows = db().rows<int, int, int, Decimal, Decimal>(
+        sql("select Approved, Posted, Void_, NetAmt, ControlTotal from DBA.INTransHdr where SiteID=? and Sys=?",
+            document.site, document.sys));
+    EXPECT_TRUE(succeeded(rows));
+    if (!rows || rows->empty()) return {};
+    const auto& [approved, posted, voided, amount, total] = rows->front();
+    return {true, approved != 0, posted != 0, voided != 0, amount.toString() + " " + total.toString()};
+}
+
+int Walk::documentCount() { return company_.value<int>("select count(*) from DBA.INTransHdr where Mf=0"); }
+
+void Walk::outcome(const std::string& what, bool done) { ++done_[what + (done ? ": done" : ": not done")]; }
+
+bool Walk::pick(std::string_view condition, Document& chosen) {
+    const std::vector<Document> found = documents(condition);
+    if (found.empty()) return false;
+    chosen = found[below(static_cast<int>(found.size()))];
+    return true;
+}
+
+void Walk::step() {
+    ++steps_;
+    switch (below(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: return insert(false);
+        case 5: return insert(true);
+        case 6:
+        case 7:
+        case 8: return change();
+        case 9: return remove();
+        case 10:
+        case 11:
+        case 12: return approve();
+        case 13: return unapprove();
+        case 14:
+        case 15: return post(false);
+        case 16: return post(true);
+        default: return voidOne();
+    }
+}
+
+void Walk::insert(bool thenCancel) {
+    static const char* const types[] = {"DB", "DB", "CR", "CR", "LT", "IT", "IR"};
+    const Kind& kind = kindOf(types[below(7)]);
+    User* user = enterer(kind);
+    if (!user) return;
+    const int before = documentCount();
+    user->clerk.onThread([&] { GLO.INTRTYPE = kind.type; }).open([form = kind.form] { form(0); }, Request::Insert);
+    settle(*user);
+    if (user->clerk.depth() == 0) return;
+    fillHeader(*user, kind);
+    if (kind.takesLinesByHand())
+        for (int lines = 1 + below(3); lines > 0 && user->clerk.depth() == 1; --lines) addLine(*user, kind);
+    else if (chance(3))
+        changeLine(*user);
+    if (user->clerk.depth() == 1) tryPress(*user, thenCancel ? "?CANCEL" : "?OK");
+    closeAll(*user);
+    const int after = documentCount();
+    EXPECT_LE(after - before, thenCancel ? 0 : 1) << "A cancelled or refused document was left behind";
+    outcome((thenCancel ? "cancel " : "insert ") + kind.type, thenCancel ? after == before : after > before);
+}
+
+void Walk::change() {
+    Document document;
+    if (!pick("1=1", document)) return;
+    const Kind& kind = kindOf(document.type);
+    User* user = enterer(kind);
+    if (!user) return;
+    const State before = stateOf(document);
+    openHeader(*user, document);
+    if (user->clerk.depth() == 1) {
+        switch (below(3)) {
+            case 0:
+                if (kind.takesLinesByHand()) addLine(*user, kind);
+                break;
+            case 1: changeLine(*user); break;
+            default: removeLine(*user);
+        }
+    }
+    if (user->clerk.depth() == 1) tryPress(*user, chance(5) ? "?CANCEL" : "?OK");
+    closeAll(*user);
+    outcome("change " + kind.type, stateOf(document).totals != before.totals);
+}
+
+void Walk::remove() {
+    Document document;
+    if (!pick("1=1", document)) return;
+    User& user = anyUser();
+    if (browseTo(user, document)) {
+        user.clerk.key(Key::Delete);
+        settle(user);
+        // Some kinds show the document and wait for OK.
+        if (user.clerk.depth() == 2) tryPress(user, chance(6) ? "?CANCEL" : "?OK");
+        closeAll(user);
+        outcome("delete " + document.type, !stateOf(document).exists);
+    }
+    closeAll(user);
+}
+
+void Walk::approve() {
+    Document document;
+    if (!pick("Approved=0 and Void_=0", document)) return;
+    User& user = chance(4) ? anyUser() : *users_.front();
+    if (browseTo(user, document)) {
+        tryPress(user, "?APPROVE");
+        outcome("approve " + document.type, stateOf(document).approved);
+    }
+    closeAll(user);
+}
+
+void Walk::unapprove() {
+    Document document;
+    if (!pick("Approved=1", document)) return;
+    User& user = chance(4) ? anyUser() : *users_.front();
+    openHeader(user, document);
+    if (user.clerk.depth() == 1 && user.clerk.window().find("?APPROVE") && user.clerk.text("?APPROVE") == "Unapprove")
+        tryPress(user, "?APPROVE");
+    if (user.clerk.depth() == 1) tryPress(user, "?OK");
+    closeAll(user);
+    const State after = stateOf(document);
+    outcome("unapprove " + document.type, after.exists && !after.approved);
+}
+
+void Walk::post(bool posted) {
+    Document document;
+    if (!pick(posted ? "Posted=1" : "Posted=0 and Approved=1", document) && !pick("Posted=0", document)) return;
+    User& user = anyUser();
+    if (browseTo(user, document)) {
+        tryPress(user, "?POST");
+        outcome((posted ? "unpost " : "post ") + document.type, stateOf(document).posted != posted);
+    }
+    closeAll(user);
+}
+
+void Walk::voidOne() {
+    Document document;
+    if (!pick("Void_=0", document)) return;
+    User& user = anyUser();
+    if (browseTo(user, document)) {
+        tryPress(user, "?VOID");
+        outcome("void " + document.type, stateOf(document).voided);
+    }
+    closeAll(user);
+}
+
+void Walk::fillHeader(User& user, const Kind& kind) {
+    if (kind.isAdjustment()) {
+        tryType(user, "?LOC:COACODE", "5100");
+    } else if (kind.type == "LT") {
+        const int from = below(3);
+        tryType(user, "?INT4:LOCATIONID", locations[from]);
+        tryType(user, "?INT4:LOCATIONID2", locations[(from + 1 + below(2)) % 3]);
+    } else {
+        if (kind.type == "IT") tryType(user, "?INT4:LOCATIONID", locations[below(2)]);
+        if (user.clerk.depth() == 1 && tryPress(user, "?CALLLOOKUP:10") && user.clerk.depth() == 2) {
+            const Clerk::Texts headers = user.clerk.headers();
+            const Clerk::Texts offered = headers.empty() ? Clerk::Texts{} : user.clerk.column(headers.front());
+            if (!offered.empty() && user.clerk.canUse("?SELECT")) {
+                user.clerk.highlight(offered[below(static_cast<int>(offered.size()))]);
+                tryPress(user, "?SELECT");
+            } else {
+                user.clerk.key(Key::Esc);
+                settle(user);
+            }
+        }
+    }
+}
+
+void Walk::addLine(User& user, const Kind& kind) {
+    if (!tryPress(user, "?INSERT") || user.clerk.depth() != 2) return;
+    tryType(user, "?INT2:ITEMID", items[below(4)]);
+    if (kind.isAdjustment()) tryType(user, "?INT2:LOCATIONID", locations[below(3)]);
+    tryType(user, "?INT2:QT", quantities[below(8)]);
+    if (user.clerk.depth() == 2) tryPress(user, chance(8) ? "?CANCEL" : "?OK");
+    if (user.clerk.depth() == 2) tryPress(user, "?CANCEL");
+}
+
+void Walk::changeLine(User& user) {
+    const Clerk::Texts lines = user.clerk.column("Item ID");
+    if (lines.empty() || !user.clerk.canUse("?CHANGE")) return;
+    user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
+    if (!tryPress(user, "?CHANGE") || user.clerk.depth() != 2) return;
+    tryType(user, "?INT2:QT", quantities[below(8)]);
+    if (user.clerk.depth() == 2) tryPress(user, "?OK");
+    if (user.clerk.depth() == 2) tryPress(user, "?CANCEL");
+}
+
+void Walk::removeLine(User& user) {
+    const Clerk::Texts lines = user.clerk.column("Item ID");
+    if (lines.empty() || !user.clerk.canUse("?DELETE")) return;
+    user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
+    tryPress(user, "?DELETE");
+    if (user.clerk.depth() == 2) tryPress(user, "?OK");
+}
+
+void Walk::openHeader(User& user, const Document& document) {
+    const Kind& kind = kindOf(document.type);
+    user.clerk.onThread([&] { INT4.find(document.site, document.sys); });
+    user.clerk.open([form = kind.form] { form(0); }, Request::Change);
+    settle(user);
+}
+
+bool Walk::browseTo(User& user, const Document& document) {
+    Clerk& clerk = user.clerk;
+    clerk.open(kindOf(document.type).browse);
+    settle(user);
+    if (clerk.depth() != 1) return false;
+    const Control* list = clerk.window().find("?LIST");
+    if (!list || !list->takesInput()) return false;
+    if (!clerk.column("No").empty()) clerk.click("?LIST").key(Key::Home);
+    for (int pages = 0; pages < 100; ++pages) {
+        const Clerk::Texts numbers = clerk.column("No");
+        if (std::find(numbers.begin(), numbers.end(), document.number) != numbers.end()) {
+            clerk.highlight(document.number);
+            return true;
+        }
+        if (clerk["?LIST"].page.atEnd) break;
+        clerk.key(Key::PageDown);
+    }
+    count("not listed for " + user.login);
+    return false;
+}
+
+void Walk::settle(User& user) {
+    for (int boxes = 0; boxes < 20; ++boxes) {
+        const std::optional<Message> box = user.clerk.shownBox();
+        if (!box) return;
+        if (isFailure(*box))
+            ADD_FAILURE() << user.login << " was told of a failure: " << box->title << ": " << box->text;
+        if (box->isQuestion) {
+            user.clerk.answer(chance(10) ? Answer::No : Answer::Yes);
+        } else {
+            ++refusals_[box->text];
+            user.clerk.box();
+        }
+    }
+    ADD_FAILURE() << user.login << " has a box that comes up again and again";
+}
+
+void Walk::closeAll(User& user) {
+    for (int tries = 0; tries < 12; ++tries) {
+        settle(user);
+        if (user.clerk.depth() == 0) return;
+        user.clerk.key(Key::Esc);
+    }
+    ADD_FAILURE() << user.login << " cannot leave " << user.clerk.title();
+}
+
+bool Walk::tryType(User& user, std::string_view entry, const std::string& text) {
+    const Control* control = user.clerk.depth() > 0 ? user.clerk.window().find(entry) : nullptr;
+    if (!control || !control->visible() || !control->takesInput()) return false;
+    user.clerk.type(entry, text);
+    settle(user);
+    return true;
+}
+
+bool Walk::tryPress(User& user, std::string_view button) {
+    const Control* control = user.clerk.depth() > 0 ? user.clerk.window().find(button) : nullptr;
+    if (!control || !control->visible() || !control->takesInput()) return false;
+    user.clerk.press(button);
+    settle(user);
+    return true;
+}
+
+namespace {
+
+template <class... Columns>
+void digestOf(std::ostringstream& out, std::string_view title, std::string_view query) {
+    const auto rows = db().rows<Columns...>(Sql::trusted(std::string(query)));
+    EXPECT_TRUE(succeeded(rows)) << title;
+    if (!rows) return;
+    std::vector<std::string> lines;
+    for (const auto& row : *rows) {
+        std::ostringstream line;
+        std::apply([&](const auto&... cell) { ((line << cell << ' '), ...); }, row);
+        lines.push_back(line.str());
+    }
+    std::sort(lines.begin(), lines.end());
+    out << title << '\n';
+    for (const std::string& line : lines) out << "  " << line << '\n';
+}
+
+}  // namespace
+
+std::string digestOfTheBooks() {
+    std::ostringstream out;
+    digestOf<std::string, std::string, int, int, int, Decimal, Decimal, Decimal, Decimal>(
+        out, "documents",
+        "select TrNo, TrType, Approved, Posted, Void_, NetAmt, ControlTotal, COGS1, COGS2 from DBA.INTransHdr");
+    digestOf<std::string, std::string, int, Decimal, Decimal, Decimal, Decimal>(
+        out, "lines",
+        "select h.TrNo, d.ItemID, d.LineNo, d.QT, d.Qty, d.COGS1, d.GrossAmt from DBA.INTransDtl d"
+        " join DBA.INTransHdr h on h.SiteID=d.SiteID and h.Sys=d.Sys");
+    digestOf<std::string, std::string, int, Decimal>(
+        out, "balances", "select ItemID, LocationID, PeriodID, EndQty from DBA.INItemBalance");
+    digestOf<std::string, std::string, Decimal, Decimal, Decimal>(
+        out, "holdings", "select ItemID, LocationID, Qty, Value1, Value2 from DBA.INHolding");
+    digestOf<std::string, std::string, Decimal, Decimal>(
+        out, "layers", "select ItemID, LocationID, Qty, Value1 from DBA.INFIFOBalance");
+    digestOf<std::string, std::string, std::string, Decimal>(
+        out, "lots", "select ItemID, LocationID, LotID, Qty from DBA.INLotBalance");
+    digestOf<std::string, std::string, Decimal, Decimal>(
+        out, "variances",
+        "select ItemID, LocationID, sum(Amount1), sum(Amount2) from DBA.INVariance group by ItemID, LocationID");
+    digestOf<std::string, int, Decimal, Decimal>(
+        out, "journals",
+        "select j.SourceTrNo, d.COAID, sum(d.Amount1), sum(d.Amount2) from DBA.GLTrHdr j"
+        " join DBA.GLTrDtl d on d.SiteID=j.SiteID and d.Sys=j.Sys group by j.SourceTrNo, d.COAID");
+    return out.str();
+}
+
+}  // namespace stock

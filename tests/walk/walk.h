@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/clerk.h"
+
+namespace stock {
+
+/// Several users at the real windows, each step chosen by one seeded generator: they insert, change, cancel and delete
+/// documents of all five kinds, approve and unapprove, post and unpost, and void. A refusal is part of the walk when
+/// the user reads a clear message; a failure of the program, or a way that a user could not have gone, fails the test.
+class Walk {
+public:
+    /// `logins` take turns at random; the first of them that may enter a kind enters it.
+    Walk(Company& company, unsigned seed, std::vector<std::string> logins);
+    ~Walk();
+
+    /// Puts in place the stock and the orders that the walk starts from.
+    static void prepare(Company& company);
+
+    void step();
+
+    /// What the users did, and what they were told.
+    int steps() const { return steps_; }
+    const std::map<std::string, int>& done() const { return done_; }
+    const std::map<std::string, int>& refusals() const { return refusals_; }
+
+private:
+    struct User;
+    struct Kind;
+    struct Document;
+    struct State {
+        bool exists = false;
+        bool approved = false;
+        bool posted = false;
+        bool voided = false;
+        std::string totals;
+    };
+
+    int below(int limit);
+    bool chance(int oneIn) { return below(oneIn) == 0; }
+    User& anyUser();
+    User* enterer(const Kind& kind);
+    const Kind& kindOf(const std::string& type) const;
+    std::vector<Document> documents(std::string_view condition);
+    bool pick(std::string_view condition, Document& chosen);
+    State stateOf(const Document& document);
+    int documentCount();
+    /// Counts what was tried, and whether it took effect.
+    void outcome(const std::string& what, bool done);
+
+    void insert(bool thenCancel);
+    void change();
+    void remove();
+    void approve();
+    void unapprove();
+    void post(bool posted);
+    void voidOne();
+
+    void fillHeader(User& user, const Kind& kind);
+    void addLine(User& user, const Kind& kind);
+    void changeLine(User& user);
+    void removeLine(User& user);
+    void openHeader(User& user, const Document& document);
+    /// Opens the kind's list on the document's row; false when the user's list does not show it.
+    bool browseTo(User& user, const Document& document);
+
+    /// Reads or answers every box that is up, and tells a failure from a refusal.
+    void settle(User& user);
+    /// Leaves every window, as a user does who cancels.
+    void closeAll(User& user);
+    bool tryType(User& user, std::string_view entry, const std::string& text);
+    bool tryPress(User& user, std::string_view control);
+    void count(const std::string& what) { ++done_[what]; }
+
+    Company& company_;
+    std::mt19937 random_;
+    std::vector<std::unique_ptr<User>> users_;
+    int steps_ = 0;
+    std::map<std::string, int> done_;
+    std::map<std::string, int> refusals_;
+};
+
+/// The figures of the books, one line each: documents' states and totals, balances, holdings, layers, lots and
+/// journals, in an order that does not depend on the engine.
+std::string digestOfTheBooks();
+
+}  // namespace stock

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "tests/support/books.h"
+#include "tests/walk/walk.h"
+
+namespace stock {
+namespace {
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+unsigned seed() { return static_cast<unsigned>(fromEnvironment("STOCK_WALK_SEED", 20261229)); }
+int steps(int fallback) { return fromEnvironment("STOCK_WALK_STEPS", fallback); }
+constexpr int balanceEvery = 25;
+
+/// Walks and holds the books to every invariant along the way; answers the digest of the books at the end.
+std::string walk(Company& company, std::vector<std::string> logins, int count) {
+    Walk::prepare(company);
+    const auto started = std::chrono::steady_clock::now();
+    Walk walker(company, seed(), std::move(logins));
+    for (int step = 1; step <= count && !testing::Test::HasFatalFailure(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step) + " of seed " + std::to_string(seed()));
+        try {
+            walker.step();
+        } catch (const std::exception& lost) {
+            ADD_FAILURE() << "At step " << step << " of seed " << seed() << " the walk lost its way: " << lost.what();
+            break;
+        }
+        if (step % balanceEvery == 0 || step == count) expectBooksBalance();
+    }
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() /
+        1000.0;
+    std::cout << "walk of seed " << seed() << ", " << walker.steps() << " steps on " << nameOf(company.engine())
+              << " in " << seconds << " s\n";
+    for (const auto& [what, times] : walker.done()) std::cout << "  " << times << " x " << what << '\n';
+    for (const auto& [text, times] : walker.refusals()) std::cout << "  told " << times << " x: " << text << '\n';
+    // A walk that did nothing would prove nothing.
+    for (const char* operation : {"insert", "change", "approve", "unapprove", "post", "unpost", "void", "delete"}) {
+        int times = 0;
+        for (const auto& [what, count] : walker.done())
+            if (what.starts_with(std::string(operation) + " ") && what.ends_with(": done")) times += count;
+        EXPECT_GT(times, 0) << "The walk never managed to " << operation;
+    }
+    return digestOfTheBooks();
+}
+
+class BooksWalk : public DatabaseTest {};
+ON_BOTH_ENGINES(BooksWalk);
+
+TEST_P(BooksWalk, SeveralUsersKeepTheBooksBalanced) {
+    walk(company, {"APPROVER1", "CLERK", "SUPER", "EASTCLERK"}, steps(150));
+}
+
+TEST(BooksWalkOnBothEngines, OneUserWithOneSeedEndsWithTheSameFigures) {
+    const std::vector<Engine> engines = enginesUnderTest();
+    if (engines.size() < 2) GTEST_SKIP() << "Only one engine is under test.";
+    std::vector<std::string> digests;
+    for (Engine engine : engines) {
+        SCOPED_TRACE(nameOf(engine));
+        Company company(engine);
+        digests.push_back(walk(company, {"APPROVER1"}, steps(100)));
+    }
+    EXPECT_GT(digests.front().size(), 1000u);
+    EXPECT_EQ(digests.front(), digests.back());
+}
+
+}  // namespace
+}  // namespace stock
