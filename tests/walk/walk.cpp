@@ -59,7 +59,8 @@ bool isFailure(const Message& box) { return box.title == "File Error" || box.tit
 
 }  // namespace
 
-Walk::Walk(Company& company, unsigned seed, std::vector<std::string> logins) : company_(company), random_(seed) {
+Walk::Walk(Company& company, unsigned seed, std::vector<std::string> logins, bool alone)
+    : company_(company), alone_(alone), random_(seed) {
     for (const std::string& login : logins) users_.push_back(std::make_unique<User>(company, login));
 }
 
@@ -121,7 +122,11 @@ Walk::State Walk::stateOf(const Document& document) {
     return {true, approved != 0, posted != 0, voided != 0, amount.toString() + " " + total.toString()};
 }
 
-int Walk::documentCount() { return company_.value<int>("select count(*) from DBA.INTransHdr where Mf=0"); }
+int Walk::documentCount() {
+    const auto documents = db().scalar<int>(sql("select count(*) from DBA.INTransHdr where Mf=0"));
+    EXPECT_TRUE(succeeded(documents));
+    return documents ? *documents : 0;
+}
 
 void Walk::outcome(const std::string& what, bool done) { ++done_[what + (done ? ": done" : ": not done")]; }
 
@@ -173,6 +178,7 @@ void Walk::insert(bool thenCancel) {
     if (user->clerk.depth() == 1) tryPress(*user, thenCancel ? "?CANCEL" : "?OK");
     closeAll(*user);
     const int after = documentCount();
+    if (!alone_) return count((thenCancel ? "cancel " : "insert ") + kind.type);
     EXPECT_LE(after - before, thenCancel ? 0 : 1) << "A cancelled or refused document was left behind";
     outcome((thenCancel ? "cancel " : "insert ") + kind.type, thenCancel ? after == before : after > before);
 }

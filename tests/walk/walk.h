@@ -15,8 +15,9 @@ namespace stock {
 /// the user reads a clear message; a failure of the program, or a way that a user could not have gone, fails the test.
 class Walk {
 public:
-    /// `logins` take turns at random; the first of them that may enter a kind enters it.
-    Walk(Company& company, unsigned seed, std::vector<std::string> logins);
+    /// `logins` take turns at random; one of them that may enter a kind enters it. `alone` is false when other walks
+    /// work on the same company at the same time, so that the number of documents is theirs too.
+    Walk(Company& company, unsigned seed, std::vector<std::string> logins, bool alone = true);
     ~Walk();
 
     /// Puts in place the stock and the orders that the walk starts from.
@@ -78,6 +79,7 @@ private:
     void count(const std::string& what) { ++done_[what]; }
 
     Company& company_;
+    bool alone_;
     std::mt19937 random_;
     std::vector<std::unique_ptr<User>> users_;
     int steps_ = 0;
