@@ -50,6 +50,8 @@ Status insertHeader(Header& document) {
 }
 
 Status needsSameBooks(const Header& stored, const Header& wanted) {
+    // A document that another user voided while it was being entered keeps the number that it was voided under.
+    if (stored.Void_ && stored.TrNo != wanted.TrNo) return needsUnfinished(stored);
     if (stored.Posted && differ(stored, wanted, &Header::TrNo, &Header::TrDate, &Header::EntityID))
         return needsUnfinished(stored);
     // The approvers came from the type, and receipts know their shipment by its number.
