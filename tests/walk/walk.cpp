@@ -54,8 +54,11 @@ const char* const items[] = {"BOLT", "FIFO", "LIFO", "STD"};
 const char* const locations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS"};
 const char* const quantities[] = {"1", "2", "3", "5", "8", "0.5", "12", "40"};
 
-/// The boxes that tell of a failure rather than of a rule.
-bool isFailure(const Message& box) { return box.title == "File Error" || box.title == "Error" || box.text.empty(); }
+/// The boxes that tell of a failure rather than of a rule. That another user deleted the row is news, not a failure.
+bool isFailure(const Message& box) {
+    if (box.text == "The record no longer exists; another user may have deleted it.") return false;
+    return box.title == "File Error" || box.title == "Error" || box.text.empty();
+}
 
 }  // namespace
 
@@ -100,9 +103,11 @@ const Walk::Kind& Walk::kindOf(const std::string& type) const {
     return kinds.front();
 }
 
+/// A document that still has its temporary number is being entered: the walk leaves it to the one who enters it.
 std::vector<Walk::Document> Walk::documents(std::string_view condition) {
     const auto rows = db().rows<std::string, std::string, std::string, int>(Sql::trusted(
-        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and " + std::string(condition)));
+        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and TrNo not like ':%' and " +
+        std::string(condition)));
     EXPECT_TRUE(succeeded(rows));
     std::vector<Document> found;
     if (rows)
@@ -130,35 +135,27 @@ int Walk::documentCount() {
 
 void Walk::outcome(const std::string& what, bool done) { ++done_[what + (done ? ": done" : ": not done")]; }
 
-bool Walk::pick(std::string_view condition, Document& chosen) {
+bool Walk::pick(std::string_view condition, Document& chosen, std::string_view action) {
     const std::vector<Document> found = documents(condition);
     if (found.empty()) return false;
     chosen = found[below(static_cast<int>(found.size()))];
+    doing_ = std::string(action) + " " + chosen.number;
     return true;
 }
 
 void Walk::step() {
     ++steps_;
-    switch (below(20)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4: return insert(false);
-        case 5: return insert(true);
-        case 6:
-        case 7:
-        case 8: return change();
-        case 9: return remove();
-        case 10:
-        case 11:
-        case 12: return approve();
-        case 13: return unapprove();
-        case 14:
-        case 15: return post(false);
-        case 16: return post(true);
-        default: return voidOne();
-    }
+    // Out of twenty steps, about so many of each.
+    const int roll = below(20);
+    if (roll < 5) return insert(false);
+    if (roll < 6) return insert(true);
+    if (roll < 9) return change();
+    if (roll < 10) return remove();
+    if (roll < 13) return approve();
+    if (roll < 14) return unapprove();
+    if (roll < 16) return post(false);
+    if (roll < 17) return post(true);
+    return voidOne();
 }
 
 void Walk::insert(bool thenCancel) {
@@ -167,6 +164,7 @@ void Walk::insert(bool thenCancel) {
     User* user = enterer(kind);
     if (!user) return;
     const int before = documentCount();
+    doing_ = "entering a new " + kind.type;
     user->clerk.onThread([&] { GLO.INTRTYPE = kind.type; }).open([form = kind.form] { form(0); }, Request::Insert);
     settle(*user);
     if (user->clerk.depth() == 0) return;
@@ -185,7 +183,7 @@ void Walk::insert(bool thenCancel) {
 
 void Walk::change() {
     Document document;
-    if (!pick("1=1", document)) return;
+    if (!pick("1=1", document, "change")) return;
     const Kind& kind = kindOf(document.type);
     User* user = enterer(kind);
     if (!user) return;
@@ -207,7 +205,7 @@ void Walk::change() {
 
 void Walk::remove() {
     Document document;
-    if (!pick("1=1", document)) return;
+    if (!pick("1=1", document, "delete")) return;
     User& user = anyUser();
     if (browseTo(user, document)) {
         user.clerk.key(Key::Delete);
@@ -222,7 +220,7 @@ void Walk::remove() {
 
 void Walk::approve() {
     Document document;
-    if (!pick("Approved=0 and Void_=0", document)) return;
+    if (!pick("Approved=0 and Void_=0", document, "approve")) return;
     User& user = chance(4) ? anyUser() : *users_.front();
     if (browseTo(user, document)) {
         tryPress(user, "?APPROVE");
@@ -233,7 +231,7 @@ void Walk::approve() {
 
 void Walk::unapprove() {
     Document document;
-    if (!pick("Approved=1", document)) return;
+    if (!pick("Approved=1", document, "unapprove")) return;
     User& user = chance(4) ? anyUser() : *users_.front();
     openHeader(user, document);
     if (user.clerk.depth() == 1 && user.clerk.window().find("?APPROVE") && user.clerk.text("?APPROVE") == "Unapprove")
@@ -246,7 +244,9 @@ void Walk::unapprove() {
 
 void Walk::post(bool posted) {
     Document document;
-    if (!pick(posted ? "Posted=1" : "Posted=0 and Approved=1", document) && !pick("Posted=0", document)) return;
+    // Now and then a document that is not ready, to be refused.
+    const char* const condition = posted ? "Posted=1" : chance(4) ? "Posted=0" : "Posted=0 and Approved=1";
+    if (!pick(condition, document, "post or unpost")) return;
     User& user = anyUser();
     if (browseTo(user, document)) {
         tryPress(user, "?POST");
@@ -257,7 +257,7 @@ void Walk::post(bool posted) {
 
 void Walk::voidOne() {
     Document document;
-    if (!pick("Void_=0", document)) return;
+    if (!pick("Void_=0", document, "void")) return;
     User& user = anyUser();
     if (browseTo(user, document)) {
         tryPress(user, "?VOID");
@@ -318,7 +318,10 @@ void Walk::removeLine(User& user) {
 
 void Walk::openHeader(User& user, const Document& document) {
     const Kind& kind = kindOf(document.type);
-    user.clerk.onThread([&] { INT4.find(document.site, document.sys); });
+    // The browse offers only what it can read, so a document that another user deleted is not opened.
+    bool found = false;
+    user.clerk.onThread([&] { found = INT4.find(document.site, document.sys); });
+    if (!found) return count("gone before " + user.login + " opened it");
     user.clerk.open([form = kind.form] { form(0); }, Request::Change);
     settle(user);
 }
@@ -349,7 +352,8 @@ void Walk::settle(User& user) {
         const std::optional<Message> box = user.clerk.shownBox();
         if (!box) return;
         if (isFailure(*box))
-            ADD_FAILURE() << user.login << " was told of a failure: " << box->title << ": " << box->text;
+            ADD_FAILURE() << user.login << " was told of a failure while " << doing_ << ": " << box->title << ": "
+                          << box->text;
         if (box->isQuestion) {
             user.clerk.answer(chance(10) ? Answer::No : Answer::Yes);
         } else {

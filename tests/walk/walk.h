@@ -48,7 +48,7 @@ private:
     User* enterer(const Kind& kind);
     const Kind& kindOf(const std::string& type) const;
     std::vector<Document> documents(std::string_view condition);
-    bool pick(std::string_view condition, Document& chosen);
+    bool pick(std::string_view condition, Document& chosen, std::string_view action);
     State stateOf(const Document& document);
     int documentCount();
     /// Counts what was tried, and whether it took effect.
@@ -80,6 +80,7 @@ private:
 
     Company& company_;
     bool alone_;
+    std::string doing_;
     std::mt19937 random_;
     std::vector<std::unique_ptr<User>> users_;
     int steps_ = 0;
