@@ -109,8 +109,9 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     const double factor = engine == Engine::SQLite ? 10 : 20;
     for (const EnteredKind& entered : enteredKinds) {
         const Seconds enteredSmall = enterApproveAndPost(small, entered, 100, smallCompany.items);
+        const double allowed = factor * entered.allowance;
         table.check("100-line " + entered.name + " posted, small", engine, milliseconds(enteredSmall),
-                    times(factor, "floor", floor), enteredSmall <= factor * floor);
+                    times(allowed, "floor", floor), enteredSmall <= allowed * floor);
         if (!withLarge) continue;
         const Seconds enteredLarge = enterApproveAndPost(large, entered, 100, largeCompany.items);
         table.check("100-line " + entered.name + " posted, large", engine, milliseconds(enteredLarge),

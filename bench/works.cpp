@@ -142,6 +142,7 @@ const std::vector<EnteredKind> enteredKinds{
             [](Clerk& clerk, const std::string& item) {
                 clerk.type("?INT2:ITEMID", item).type("?INT2:QT", "1").press("?OK");
             },
+        .allowance = 1.5,
     },
     {
         .name = "credit adjustment",

@@ -31,6 +31,8 @@ struct EnteredKind {
     std::function<void(int items)> stockUp;
     /// Each line of the posted document must have drawn its quantity from cost layers.
     bool drawsLayers = false;
+    /// How many times the debit adjustment's limit the kind may take; a transfer moves two lines for each one typed.
+    double allowance = 1;
 };
 
 /// Each is entered, approved and posted with 100 lines, in the small company and in the large one.
