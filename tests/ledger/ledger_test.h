@@ -9,6 +9,7 @@
 #include "platform/records/lots.h"
 #include "platform/records/stock.h"
 #include "tests/support/books.h"
+#include "tests/support/clerk.h"
 #include "tests/support/company.h"
 
 namespace stock {
@@ -41,6 +42,15 @@ struct Line : Opened<INTRANSDTL> {
         return store();
     }
 };
+
+/// The marks of the document's row in the user's browse, as in "P A".
+inline std::string marksOf(Clerk& user, const INTRANSHDR& document) {
+    user.highlight(document.TrNo);
+    std::string shown;
+    for (const char* mark : {"V", "P", "A"})
+        if (user.cell(mark) == "*") shown += (shown.empty() ? "" : " ") + std::string(mark);
+    return shown;
+}
 
 /// Whatever a test does, the books balance afterwards.
 class LedgerTest : public DatabaseTest {

@@ -94,15 +94,6 @@ protected:
         return lastDocument();
     }
 
-    /// The marks of the document's row in the approver's browse, as in "P A".
-    std::string marksOf(const INTRANSHDR& document) {
-        approver.highlight(document.TrNo);
-        std::string shown;
-        for (const char* mark : {"V", "P", "A"})
-            if (approver.cell(mark) == "*") shown += (shown.empty() ? "" : " ") + std::string(mark);
-        return shown;
-    }
-
     Clerk clerk{company};
     Clerk approver{company, "APPROVER1"};
 };
@@ -219,26 +210,26 @@ TEST_P(DebitRoad, EachKindOfItemGoesFromEntryThroughPostingToVoid) {
         expectBooksBalance();
 
         approver.open(TADJUSTDB);
-        EXPECT_EQ(marksOf(document), "");
+        EXPECT_EQ(marksOf(approver, document), "");
         approver.press("?APPROVE");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         approver.press("?POST");
-        EXPECT_EQ(marksOf(document), "P A");
+        EXPECT_EQ(marksOf(approver, document), "P A");
         EXPECT_EQ(journalOf(document),
                   (std::vector<std::tuple<int, Decimal, Decimal>>{{1401, moved1, moved2}, {5100, -moved1, -moved2}}));
         EXPECT_EQ(holdingOf(road.item, road.location), road.entered) << "Posting moves no stock.";
         expectBooksBalance();
 
         approver.press("?POST");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         EXPECT_THAT(journalOf(document), IsEmpty());
         EXPECT_EQ(holdingOf(road.item, road.location), road.entered);
 
         approver.press("?CHANGE").press("?APPROVE").press("?OK");
         EXPECT_EQ(approver.depth(), 1) << approver.focus();
-        EXPECT_EQ(marksOf(document), "");
+        EXPECT_EQ(marksOf(approver, document), "");
         approver.press("?VOID").yes();
-        EXPECT_EQ(marksOf(document), "V");
+        EXPECT_EQ(marksOf(approver, document), "V");
         EXPECT_EQ(holdingOf(road.item, road.location), road.opening);
         EXPECT_THAT(balancesOf(road.item, road.location),
                     ElementsAre(Pair(2, std::get<0>(road.opening)), Pair(3, std::get<0>(road.opening))));

@@ -67,14 +67,6 @@ protected:
         return lastDocument();
     }
 
-    std::string marksOf(const INTRANSHDR& document) {
-        approver.highlight(document.TrNo);
-        std::string shown;
-        for (const char* mark : {"V", "P", "A"})
-            if (approver.cell(mark) == "*") shown += (shown.empty() ? "" : " ") + std::string(mark);
-        return shown;
-    }
-
     Clerk clerk{company};
     Clerk approver{company, "APPROVER1"};
 };
@@ -130,23 +122,23 @@ TEST_P(TransferRoad, EachPairOfLotAndPlainLocationsMovesStockAndValueUnchanged) 
         expectBooksBalance();
 
         approver.open(TLOCTRANSFER);
-        EXPECT_EQ(marksOf(document), "");
+        EXPECT_EQ(marksOf(approver, document), "");
         approver.press("?APPROVE");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         expectMoved("approved");
         approver.press("?POST");
-        EXPECT_EQ(marksOf(document), "P A");
+        EXPECT_EQ(marksOf(approver, document), "P A");
         expectMoved("posted");
         expectBooksBalance();
         approver.press("?POST");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         expectMoved("unposted");
 
         approver.press("?CHANGE").press("?APPROVE").press("?OK");
         EXPECT_EQ(approver.depth(), 1) << approver.focus();
-        EXPECT_EQ(marksOf(document), "");
+        EXPECT_EQ(marksOf(approver, document), "");
         approver.press("?VOID").yes();
-        EXPECT_EQ(marksOf(document), "V");
+        EXPECT_EQ(marksOf(approver, document), "V");
         EXPECT_EQ(companyHolds("LOT"), before);
         EXPECT_EQ(companyLots("LOT"), lotsBefore);
         EXPECT_EQ(stockOf("LOT", route.from), fromHeld);
@@ -193,20 +185,20 @@ protected:
     void approveAndPost(void (*browse)(), const INTRANSHDR& document) {
         approver.open(browse);
         approver.highlight(document.TrNo).press("?APPROVE");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         approver.press("?POST");
-        EXPECT_EQ(marksOf(document), "P A");
+        EXPECT_EQ(marksOf(approver, document), "P A");
         approver.key(Key::Esc);
     }
     /// Unposts, unapproves and voids the document in its browse.
     void undo(void (*browse)(), const INTRANSHDR& document) {
         approver.open(browse);
         approver.highlight(document.TrNo).press("?POST");
-        EXPECT_EQ(marksOf(document), "A");
+        EXPECT_EQ(marksOf(approver, document), "A");
         approver.press("?CHANGE").press("?APPROVE").press("?OK");
         EXPECT_EQ(approver.depth(), 1) << approver.focus();
         approver.press("?VOID").yes();
-        EXPECT_EQ(marksOf(document), "V");
+        EXPECT_EQ(marksOf(approver, document), "V");
         approver.key(Key::Esc);
     }
 
