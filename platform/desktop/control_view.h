@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/geometry.h"
 #include "platform/desktop/pane.h"
-#include "platform/desktop/piece.h"
 #include "platform/runtime/control.h"
 #include "platform/runtime/front_end.h"
 

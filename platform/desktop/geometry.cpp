@@ -1,4 +1,4 @@
-#include "platform/desktop/piece.h"
+#include "platform/desktop/geometry.h"
 
 #include <algorithm>
 
