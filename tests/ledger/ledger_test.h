@@ -43,6 +43,13 @@ struct Line : Opened<INTRANSDTL> {
     }
 };
 
+/// OK on the line form and on the header form, each of which must then close, and back out of the browse.
+inline void saveLineAndDocument(Clerk& clerk) {
+    EXPECT_EQ(clerk.press("?OK").depth(), 2) << "The line form stays open; the focus is on " << clerk.focus();
+    EXPECT_EQ(clerk.press("?OK").depth(), 1) << "The header form stays open; the focus is on " << clerk.focus();
+    clerk.key(Key::Esc);
+}
+
 /// The marks of the document's row in the user's browse, as in "P A".
 inline std::string marksOf(Clerk& user, const INTRANSHDR& document) {
     user.highlight(document.TrNo);

@@ -88,9 +88,7 @@ protected:
             EXPECT_THAT(clerk.message(), testing::EndsWith("it will be created now."));
         }
         road.line(clerk);
-        EXPECT_EQ(clerk.press("?OK").depth(), 2) << "The line form stays open; the focus is on " << clerk.focus();
-        EXPECT_EQ(clerk.press("?OK").depth(), 1) << "The header form stays open; the focus is on " << clerk.focus();
-        clerk.key(Key::Esc);
+        saveLineAndDocument(clerk);
         return lastDocument();
     }
 

@@ -61,9 +61,7 @@ protected:
             clerk.press("?OK");
         }
         EXPECT_EQ(clerk.text("?INT2:QT"), "4.00");
-        EXPECT_EQ(clerk.press("?OK").depth(), 2) << "The line form stays open; the focus is on " << clerk.focus();
-        EXPECT_EQ(clerk.press("?OK").depth(), 1) << "The header form stays open; the focus is on " << clerk.focus();
-        clerk.key(Key::Esc);
+        saveLineAndDocument(clerk);
         return lastDocument();
     }
 
