@@ -108,27 +108,30 @@ Result<StatementOutcome> Database::Connection::call(Database& owner, const Routi
     if (wanted.columns.size() > 1) return tooFewColumns();
     const AtExit restore{[previous = exchangeThreadDatabase(&owner)] { exchangeThreadDatabase(previous); }};
     Value answer;
-    TRY(transaction([&]() -> Status {
-        TRY_VALUE(value, routine.run(arguments));
-        answer = std::move(value);
-        return {};
-    }));
+    TRY(transaction(
+        [&]() -> Status {
+            TRY_VALUE(value, routine.run(arguments));
+            answer = std::move(value);
+            return {};
+        },
+        Durability::Flushed));
     if (!wanted.columns.empty() && !answer.isNull()) answer = answer.convertedTo(wanted.columns[0]);
     return StatementOutcome{.rows = {{std::move(answer)}}};
 }
 
-Status Database::Connection::transaction(const std::function<Status()>& work) {
-    if (!levels_.empty()) return attempt(work);
+Status Database::Connection::transaction(const std::function<Status()>& work, Durability durability) {
+    if (!levels_.empty()) return attempt(work, durability);
     for (int attempts = 1;; ++attempts) {
         deadlocked_ = false;
-        Status outcome = attempt(work);
+        Status outcome = attempt(work, durability);
         if (outcome || !deadlocked_ || attempts == mostAttempts) return outcome;
     }
 }
 
-Status Database::Connection::attempt(const std::function<Status()>& work) {
+Status Database::Connection::attempt(const std::function<Status()>& work, Durability durability) {
     TRY(ready());
-    if (const Status begun = levels_.empty() ? driver_->begin() : driver_->command("savepoint nested"); !begun)
+    if (const Status begun = levels_.empty() ? driver_->begin(durability) : driver_->command("savepoint nested");
+        !begun)
         return engineFailed(begun.error());
     levels_.emplace_back();
     const AtExit unlessCommitted{[this, depth = levels_.size()] {
@@ -142,7 +145,7 @@ Status Database::Connection::commit() {
     TRY(ready());
     const bool outermost = levels_.size() == 1;
     if (outermost) TRY(passesCheck(sql("commit")));
-    if (const Status done = driver_->command(outermost ? "commit" : "release nested"); !done)
+    if (const Status done = outermost ? driver_->commit() : driver_->command("release nested"); !done)
         return engineFailed(done.error());
     auto undos = std::move(levels_.back().undos);
     levels_.pop_back();
@@ -156,7 +159,8 @@ void Database::Connection::rollBack() {
     levels_.pop_back();
     // It fails when the engine has already given up the whole transaction. A deadlock, too, is one of the whole: the
     // outer levels hold the locks that the other side waits for.
-    const Status undone = driver_->command(levels_.empty() ? "rollback" : "rollback to nested; release nested");
+    const Status undone =
+        levels_.empty() ? driver_->rollBack() : driver_->command("rollback to nested; release nested");
     if (!undone) spoil(level.failure.value_or(undone.error()));
     if (deadlocked_ && level.failure) spoil(*level.failure);
     for (auto undo = level.undos.rbegin(); undo != level.undos.rend(); ++undo) (*undo)();

@@ -29,7 +29,7 @@ public:
 
     /// `owner` is what a stored routine finds as db().
     Result<StatementOutcome> run(Database& owner, const Sql& statement, WantedRows wanted);
-    Status transaction(const std::function<Status()>& work);
+    Status transaction(const std::function<Status()>& work, Durability durability);
     void onRollback(std::function<void()> undo);
     Status lock(std::string_view name);
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
@@ -49,7 +49,7 @@ private:
     Result<StatementOutcome> send(const Plan& plan, std::span<const Value> arguments, WantedRows wanted);
     Result<StatementOutcome> call(Database& owner, const RoutineCall& routine, std::span<const Value> arguments,
                                   WantedRows wanted);
-    Status attempt(const std::function<Status()>& work);
+    Status attempt(const std::function<Status()>& work, Durability durability);
     Status commit();
     void rollBack();
     Status ready();

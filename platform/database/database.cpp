@@ -39,7 +39,9 @@ Result<Value> Database::first(const Sql& statement, Type type) {
     return outcome.rows.empty() ? Value() : std::move(outcome.rows[0][0]);
 }
 
-Status Database::transaction(const std::function<Status()>& work) { return connection_->transaction(work); }
+Status Database::transaction(const std::function<Status()>& work, Durability durability) {
+    return connection_->transaction(work, durability);
+}
 void Database::onRollback(std::function<void()> undo) { connection_->onRollback(std::move(undo)); }
 Status Database::lock(std::string_view name) { return connection_->lock(name); }
 Status Database::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {

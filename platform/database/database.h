@@ -18,6 +18,15 @@ namespace stock {
 
 using ResultRow = std::vector<Value>;
 
+/// How surely a commit outlives a crash of the machine that keeps the database.
+enum class Durability {
+    /// On disk before the commit returns.
+    Flushed,
+    /// On disk with the next flushed commit, or soon after. A power cut may lose the whole transaction, never a part
+    /// of it, and never one that a later flushed commit depends on.
+    Deferred,
+};
+
 /// One connection, used by one thread. A statement outside a transaction commits by itself.
 class Database {
 public:
@@ -58,12 +67,14 @@ public:
     /// Runs `work` in a transaction that commits when it succeeds and rolls back otherwise. Inside another
     /// transaction it is a savepoint. It never shows a box or waits for the user, and may be run again after a
     /// deadlock, so that nobody sees a lock error. A statement that fails spoils the innermost transaction, whatever
-    /// `work` answers: to go on after a failure, give that statement a transaction of its own.
-    Status transaction(const std::function<Status()>& work);
+    /// `work` answers: to go on after a failure, give that statement a transaction of its own. Inside another
+    /// transaction, `durability` is that of the outermost.
+    Status transaction(const std::function<Status()>& work, Durability durability = Durability::Flushed);
     /// Has `undo` called if what was written so far in the open transaction is rolled back. Outside one it does
     /// nothing.
     void onRollback(std::function<void()> undo);
-    /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case.
+    /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case. The
+    /// engine may take the lock, and wait for it, only with the next statement, which is what the lock guards.
     Status lock(std::string_view name);
 
     /// Runs `work`, outside any transaction, on the database as it stands at one moment and without holding up its

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/database/database.h"
 #include "platform/database/translator.h"
 #include "platform/runtime/result.h"
 #include "platform/runtime/value.h"
@@ -47,7 +48,9 @@ public:
     /// A command that changes the schema.
     virtual Status define(const std::string& text) { return command(text); }
 
-    virtual Status begin() = 0;
+    virtual Status begin(Durability durability) = 0;
+    virtual Status commit() { return command("commit"); }
+    virtual Status rollBack() { return command("rollback"); }
     /// Begins a transaction that cannot write, and in which no statement runs for longer than `patience`.
     virtual Status beginReading(std::chrono::milliseconds patience) = 0;
     /// Lifts whatever of that the rollback would not.

@@ -67,17 +67,19 @@ Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<con
     return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
 }
 
-Status FILEMANAGER::insert() {
+Status FILEMANAGER::insert(Durability durability) {
     for (const TableColumn& column : layout_.columns) TRY(checkFits(column, field(column).get()));
-    return write([&]() -> Status {
-        const auto rule = writeRulesOf(layout_).insert;
-        TRY(rule ? rule(record_) : insertRow(layout_, record_));
-        TRY_VALUE(row, select(layout_.primaryKey, keyIn(values())));
-        if (!row) return rowIsGone();
-        assign(*row);
-        *stored_ = values();
-        return {};
-    });
+    return write(
+        [&]() -> Status {
+            const auto rule = writeRulesOf(layout_).insert;
+            TRY(rule ? rule(record_) : insertRow(layout_, record_));
+            TRY_VALUE(row, select(layout_.primaryKey, keyIn(values())));
+            if (!row) return rowIsGone();
+            assign(*row);
+            *stored_ = values();
+            return {};
+        },
+        durability);
 }
 
 Status FILEMANAGER::store() {
@@ -106,15 +108,17 @@ Status FILEMANAGER::remove() {
 }
 
 /// Were the buffer to remember a write that was rolled back, storing it again would find nothing to write.
-Status FILEMANAGER::write(const std::function<Status()>& work) {
-    return db().transaction([&] {
-        db().onRollback([this, sameRow = std::weak_ptr(stored_), before = snapshot()] {
-            if (sameRow.expired()) return;
-            assign(before.values);
-            *stored_ = before.stored;
-        });
-        return work();
-    });
+Status FILEMANAGER::write(const std::function<Status()>& work, Durability durability) {
+    return db().transaction(
+        [&] {
+            db().onRollback([this, sameRow = std::weak_ptr(stored_), before = snapshot()] {
+                if (sameRow.expired()) return;
+                assign(before.values);
+                *stored_ = before.stored;
+            });
+            return work();
+        },
+        durability);
 }
 
 void FILEMANAGER::clear() {

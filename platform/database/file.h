@@ -45,7 +45,7 @@ public:
     Result<bool> read(TableKey key, std::initializer_list<Value> values);
 
     /// Adds the row and reads it back, so that what the database assigned stands in the buffer.
-    Status insert();
+    Status insert(Durability durability = Durability::Flushed);
     /// Writes the changed fields to the row that was last read or stored. It is an error when that row is gone.
     Status store();
     /// Deletes the row that was last read or stored, and all under it. The buffer keeps its values.
@@ -89,7 +89,7 @@ private:
     ResultRow keyIn(const ResultRow& row) const;
     std::shared_ptr<void> recordOf(const ResultRow& row) const;
     void assign(const ResultRow& row);
-    Status write(const std::function<Status()>& work);
+    Status write(const std::function<Status()>& work, Durability durability = Durability::Flushed);
 
     const Table& layout_;
     void* record_;

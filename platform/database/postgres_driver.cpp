@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/database/driver.h"
 #include "platform/database/storable.h"
@@ -181,11 +183,33 @@ public:
     }
 
     Status command(const std::string& text) override {
+        if (!deferred_.empty()) {
+            // Extended queries, which a pipeline takes, hold one statement each.
+            if (text.find(';') == std::string::npos) {
+                TRY(send(text, Parameters({})));
+                return {};
+            }
+            TRY(flushDeferred());
+        }
         TRY(checked(PQexec(handle_.get(), text.c_str())));
         return {};
     }
 
-    Status begin() override { return command("begin"); }
+    Status begin(Durability durability) override {
+        deferred_.push_back({"begin", {}});
+        if (durability == Durability::Deferred) deferred_.push_back({"set local synchronous_commit = off", {}});
+        return {};
+    }
+
+    /// A transaction that the server has not yet heard of has nothing to roll back.
+    Status rollBack() override {
+        if (!deferred_.empty() && deferred_.front().text == "begin") {
+            deferred_.clear();
+            return {};
+        }
+        deferred_.clear();
+        return command("rollback");
+    }
 
     Status beginReading(std::chrono::milliseconds patience) override {
         return command("begin isolation level repeatable read read only; set local statement_timeout = " +
@@ -193,8 +217,7 @@ public:
     }
 
     Status lock(const std::string& name) override {
-        const Value arguments[] = {name};
-        TRY(run("select pg_advisory_xact_lock(hashtextextended($1, 0))", arguments, {}));
+        deferred_.push_back({"select pg_advisory_xact_lock(hashtextextended($1, 0))", {name}});
         return {};
     }
 
@@ -202,11 +225,19 @@ public:
     Status revive() override { return connected() ? Status() : connect(); }
 
 private:
+    /// A statement whose answer nobody waits for: it goes to the server with the next one that is waited for.
+    struct Deferred {
+        std::string text;
+        std::vector<Value> arguments;
+    };
+
+    /// How far a statement is prepared, under the name in `prepared_`.
+    enum class Preparation { None, Now, Done };
+
     bool connected() const { return PQstatus(handle_.get()) == CONNECTION_OK; }
 
     /// A statement is prepared when it comes for the second time: that spares those of a script a round trip.
     Result<Reply> send(const std::string& text, const Parameters& parameters) {
-        PGconn* handle = handle_.get();
         if (prepared_.size() >= mostCachedStatements) {
             TRY(command("deallocate all"));
             prepared_.clear();
@@ -214,17 +245,89 @@ private:
         std::string key = text;
         key.append(reinterpret_cast<const char*>(parameters.types.data()), parameters.types.size() * sizeof(Oid));
         const auto [entry, isNew] = prepared_.try_emplace(std::move(key));
-        if (isNew)
+        std::string& name = entry->second;
+        Preparation preparation = isNew ? Preparation::None : Preparation::Done;
+        if (!isNew && name.empty()) {
+            name = "s" + std::to_string(++statementsNamed_);
+            preparation = Preparation::Now;
+        }
+        if (!deferred_.empty()) return pipelined(text, parameters, name, preparation);
+
+        PGconn* handle = handle_.get();
+        if (preparation == Preparation::None)
             return checked(PQexecParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
                                         parameters.values.data(), nullptr, nullptr, 0));
-        std::string& name = entry->second;
-        if (name.empty()) {
-            const std::string fresh = "s" + std::to_string(++statementsNamed_);
-            TRY(checked(PQprepare(handle, fresh.c_str(), text.c_str(), parameters.count(), parameters.types.data())));
-            name = fresh;
+        if (preparation == Preparation::Now) {
+            Result<Reply> made =
+                checked(PQprepare(handle, name.c_str(), text.c_str(), parameters.count(), parameters.types.data()));
+            if (!made) {
+                name.clear();
+                return made.error();
+            }
         }
         return checked(
             PQexecPrepared(handle, name.c_str(), parameters.count(), parameters.values.data(), nullptr, nullptr, 0));
+    }
+
+    /// Sends the deferred statements and this one together, and waits once for all their answers.
+    Result<Reply> pipelined(const std::string& text, const Parameters& parameters, std::string& name,
+                            Preparation preparation) {
+        PGconn* handle = handle_.get();
+        std::vector<Deferred> deferred = std::exchange(deferred_, {});
+        if (!PQenterPipelineMode(handle)) return lostConnection();
+        std::vector<Parameters> deferredParameters;
+        deferredParameters.reserve(deferred.size());
+        bool sent = true;
+        for (const Deferred& statement : deferred) {
+            const Parameters& its = deferredParameters.emplace_back(statement.arguments);
+            sent = sent && PQsendQueryParams(handle, statement.text.c_str(), its.count(), its.types.data(),
+                                             its.values.data(), nullptr, nullptr, 0);
+        }
+        if (preparation == Preparation::Now)
+            sent =
+                sent && PQsendPrepare(handle, name.c_str(), text.c_str(), parameters.count(), parameters.types.data());
+        if (preparation == Preparation::None)
+            sent = sent && PQsendQueryParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
+                                             parameters.values.data(), nullptr, nullptr, 0);
+        else
+            sent = sent && PQsendQueryPrepared(handle, name.c_str(), parameters.count(), parameters.values.data(),
+                                               nullptr, nullptr, 0);
+        sent = sent && PQpipelineSync(handle);
+
+        const std::size_t expected = deferred.size() + (preparation == Preparation::Now ? 2 : 1);
+        std::vector<Reply> replies;
+        while (sent && replies.size() < expected) {
+            Reply reply(PQgetResult(handle));
+            if (!reply) break;
+            // Each statement's answer is followed by a null, which the pipeline's end is not.
+            while (PGresult* more = PQgetResult(handle)) PQclear(more);
+            replies.push_back(std::move(reply));
+        }
+        const bool complete = sent && replies.size() == expected;
+        if (complete) Reply(PQgetResult(handle));
+        if (!PQexitPipelineMode(handle) || !complete) {
+            if (preparation == Preparation::Now) name.clear();
+            return lostConnection();
+        }
+        for (std::size_t at = 0; at + 1 < replies.size(); ++at) {
+            Result<Reply> answered = checked(replies[at].release());
+            if (answered) continue;
+            if (preparation == Preparation::Now) name.clear();
+            return answered.error();
+        }
+        return checked(replies.back().release());
+    }
+
+    /// Sends what is deferred, when the next statement cannot go in a pipeline.
+    Status flushDeferred() {
+        TRY(send("select 1", Parameters({})));
+        return {};
+    }
+
+    Error lostConnection() {
+        lostToAnother_ = false;
+        if (connected()) PQreset(handle_.get());
+        return Error{"The connection to the database server was lost."};
     }
 
     Result<Reply> checked(PGresult* received) {
@@ -256,6 +359,7 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     std::size_t statementsNamed_ = 0;
     bool lostToAnother_ = false;
+    std::vector<Deferred> deferred_;
 };
 
 Status checkFitToFill(PostgresDriver& driver) {

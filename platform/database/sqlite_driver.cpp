@@ -160,7 +160,13 @@ public:
     }
 
     /// The one writer has the whole file from the start, which leaves nothing to lock.
-    Status begin() override { return command("begin immediate"); }
+    /// In WAL mode a normal commit leaves the log to be flushed by the next full one.
+    Status begin(Durability durability) override {
+        relaxed_ = durability == Durability::Deferred;
+        return command(relaxed_ ? "pragma synchronous = normal; begin immediate" : "begin immediate");
+    }
+    Status commit() override { return ended(command("commit")); }
+    Status rollBack() override { return ended(command("rollback")); }
     Status lock(const std::string&) override { return {}; }
 
     Status beginReading(std::chrono::milliseconds patience) override {
@@ -178,6 +184,14 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    /// Every other transaction is flushed to disk as it commits.
+    Status ended(Status outcome) {
+        if (!relaxed_) return outcome;
+        relaxed_ = false;
+        TRY(command("pragma synchronous = full"));
+        return outcome;
+    }
 
     static int hasLostPatience(void* self) {
         const auto& driver = *static_cast<SQLiteDriver*>(self);
@@ -269,6 +283,7 @@ private:
     }
 
     Handle handle_;
+    bool relaxed_ = false;
     std::unordered_map<std::string, Statement> prepared_;
     std::map<std::string, StoredFunction> functions_;
     /// Of the statement that runs.

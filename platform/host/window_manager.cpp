@@ -75,7 +75,8 @@ bool WINDOWMANAGER::PrimeFields() {
     primedAtWait_ = waits();
     hasRowsUnderIt_ = false;
     if (!update_->addsWhenPrimed) return true;
-    primedRowStored_ = succeeds(update_->file.insert());
+    // The primed row holds nothing that the user typed: it is not worth a flush to disk of its own.
+    primedRowStored_ = succeeds(update_->file.insert(Durability::Deferred));
     return primedRowStored_;
 }
 

@@ -130,6 +130,8 @@ TEST_P(OnAServer, NobodySeesADeadlock) {
             ++attempts;
             TRY(add(writer));
             TRY(db().lock(writer ? "left" : "right"));
+            // The lock is taken with the next statement.
+            TRY(db().execute(sql("select 1")));
             if (std::exchange(first, false)) bothHoldOne.arrive_and_wait();
             static_cast<void>(db().transaction([&] { return db().lock(writer ? "right" : "left"); }));
             return {};
