@@ -24,6 +24,21 @@ Enter, approve and post stock adjustments and transfers.
   --help             Show this text, and exit.
 )";
 
+namespace {
+
+/// Whether a server's address holds a password, which on the command line every user of the machine can read.
+bool holdsPassword(std::string_view address) {
+    if (address.find("password=") != std::string_view::npos) return true;
+    const std::size_t scheme = address.find("://");
+    if (scheme == std::string_view::npos) return false;
+    const std::string_view rest = address.substr(scheme + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?"));
+    const std::size_t at = authority.rfind('@');
+    return at != std::string_view::npos && authority.substr(0, at).find(':') != std::string_view::npos;
+}
+
+}  // namespace
+
 Result<Options> parseOptions(std::span<const std::string_view> arguments) {
     Options options;
     std::string language = "en";
@@ -48,6 +63,9 @@ Result<Options> parseOptions(std::span<const std::string_view> arguments) {
         *valued.at(name) = value;
     }
     if (language != "en" && language != "id") return refused("The language must be en or id.");
+    if (holdsPassword(options.database))
+        return refused("Give the server's password in ~/.pgpass or PGPASSWORD, not in the address, which every user of "
+                       "this machine can read on the command line.");
     options.language = language == "id" ? Language::Indonesian : Language::English;
     return options;
 }
