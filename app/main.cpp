@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/first_shown.h"
 #include "app/main_window.h"
 #include "platform/desktop/look.h"
 #include "platform/preview/preview.h"
@@ -51,6 +52,12 @@ int runDesktop(const Workplace& workplace, const Options& options, char* program
         const PreviewOutput preview;
         MainWindow window(workplace, programMenu());
         window.closed = [] { QApplication::exit(); };
+        // How soon the program is ready is timed by this line.
+        if (qEnvironmentVariableIsSet("STOCK_SAY_WHEN_SHOWN"))
+            whenFirstShown(window, [] {
+                std::puts("shown");
+                std::fflush(stdout);
+            });
         window.show();
         QApplication::exec();
     }
