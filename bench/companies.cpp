@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -297,6 +298,22 @@ std::string serverDatabaseName(const CompanySize& size) {
     for (char& letter : key)
         if (letter == '-') letter = '_';
     return "bench_" + size.name + "_" + key;
+}
+
+std::string serverLocationFor(const CompanySize& size, const std::string& login) {
+    const std::string location = serverLocation(size);
+    std::string role = login;
+    for (char& letter : role) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    auto database = Database::open(location);
+    if (!database) require(database.error(), "Opening " + location);
+    const auto known = (*database)->scalar<int>(sql("select count(*) from pg_roles where rolname=?", role));
+    if (!known) require(known.error(), "Looking for the role " + role);
+    if (*known == 0) require((*database)->execute(Sql::trusted("create role " + role + " login")), "Making a role");
+    // The module's dialect reads a list of privileges as a select, but takes the word "all".
+    for (const char* grant :
+         {"grant all on all tables in schema public to ", "grant all on all sequences in schema public to "})
+        require((*database)->execute(Sql::trusted(grant + role)), "Granting the company to " + role);
+    return location + "&user=" + role;
 }
 
 std::string numberInCurrentPeriod(const CompanySize& size) {

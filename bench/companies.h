@@ -31,6 +31,11 @@ std::string prepareCompany(Engine engine, const CompanySize& size, const std::fi
 /// The name of the company's database on the server.
 std::string serverDatabaseName(const CompanySize& size);
 
+/// The company's database on the server as the login reaches it. There a login is the role that connects, which is
+/// made here where it is missing and granted the company's tables, as the server's administrator does for a login
+/// that is added later.
+std::string serverLocationFor(const CompanySize& size, const std::string& login);
+
 /// The number of a document in the middle of this month's period.
 std::string numberInCurrentPeriod(const CompanySize& size);
 

@@ -1,5 +1,6 @@
 // How fast a clerk works in a small company and in a large one, on both engines, against limits that are multiples of
-// the floor: 101 plain inserts, each its own commit, on the same engine in the same run.
+// the floor: 101 plain inserts, each its own commit, on the same engine in the same run. The program's start is
+// measured against a bare Qt window's, which needs a display.
 //
 // usage: stock_bench FOLDER [--small]             measures, with the companies stored in FOLDER; --small leaves the
 //                                                 large one out
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/companies.h"
+#include "bench/desktop.h"
 #include "bench/works.h"
 
 namespace stock::bench {
@@ -42,7 +44,7 @@ std::string milliseconds(Seconds time) {
 
 std::string megabytes(long bytes) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1048576.0);
+    std::snprintf(text, sizeof text, "%.1f MiB", bytes / 1048576.0);
     return text;
 }
 
@@ -86,6 +88,23 @@ void checkTimes(Table& table, const std::string& work, Engine engine, Seconds sm
     table.reference(work + ", small", engine, milliseconds(small));
     table.check(work + ", large", engine, milliseconds(large),
                 times(2, "small", small) + " or floor " + milliseconds(floor), large <= 2 * small || large <= floor);
+}
+
+/// The program on the large company, started as its users start it and worked by keyboard, against a bare Qt window.
+void measureDesktop(Table& table, Engine engine, const std::filesystem::path& folder,
+                    const std::vector<std::string>& arguments) {
+    constexpr long mostBytes = 80L * 1024 * 1024;
+    const std::filesystem::path working = folder / "desktop";
+    std::filesystem::create_directories(working);
+    std::filesystem::remove(working / "desktop.log");
+    const DesktopStart start = desktopStart(arguments, working);
+    table.reference("bare Qt window shown", engine, milliseconds(start.bareWindow));
+    table.check("program's menu shown, large", engine, milliseconds(start.program),
+                times(3, "bare window", start.bareWindow), start.program <= 3 * start.bareWindow);
+    const DesktopMemory memory = desktopMemory(arguments, working);
+    table.reference("program, browse and form open: resident", engine, megabytes(memory.resident));
+    table.check("program, browse and form open: peak", engine, megabytes(memory.peak), "<= " + megabytes(mostBytes),
+                memory.peak <= mostBytes);
 }
 
 Seconds floorFor(const std::string& location) {
@@ -165,6 +184,12 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
         table.check(work.str(), engine, megabytes(memory.lastPage),
                     "<= 1.2 x first page = " + megabytes(static_cast<long>(1.2 * memory.firstPage)),
                     memory.lastPage <= 1.2 * memory.firstPage);
+
+        const std::string login = "APPROVER1";
+        measureDesktop(table, engine, folder,
+                       engine == Engine::SQLite
+                           ? std::vector<std::string>{"--database", std::filesystem::absolute(large), "--login", login}
+                           : std::vector<std::string>{"--database", serverLocationFor(largeCompany, login)});
     }
 }
 
