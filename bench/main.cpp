@@ -1,6 +1,6 @@
 // How fast a clerk works in a small company and in a large one, on both engines, against limits that are multiples of
-// the floor: 101 plain inserts, each its own commit, on the same engine in the same run. The program's start is
-// measured against a bare Qt window's, which needs a display.
+// the floor: 101 plain inserts, each its own commit, on the same engine in the same run. Eight clerks at once are
+// measured against one alone, and the program's start against a bare Qt window's, which needs a display.
 //
 // usage: stock_bench FOLDER [--small]             measures, with the companies stored in FOLDER; --small leaves the
 //                                                 large one out
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -33,7 +34,8 @@ public:
         ++failures;
         std::cerr << "failure: " << result.message() << "\n";
     }
-    int failures = 0;
+    /// The clerks who work at once fail on their own threads.
+    std::atomic<int> failures = 0;
 };
 
 std::string milliseconds(Seconds time) {
@@ -88,6 +90,25 @@ void checkTimes(Table& table, const std::string& work, Engine engine, Seconds sm
     table.reference(work + ", small", engine, milliseconds(small));
     table.check(work + ", large", engine, milliseconds(large),
                 times(2, "small", small) + " or floor " + milliseconds(floor), large <= 2 * small || large <= floor);
+}
+
+std::string decimal(double value, const char* unit = "") {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f%s", value, unit);
+    return text;
+}
+
+/// Clerks on PostgreSQL, each at a window of their own and on their own items, must not wait on one another.
+void measureTogether(Table& table, Engine engine, const std::string& location) {
+    constexpr int clerks = 8, lines = 10;
+    constexpr Seconds shift = 10;
+    const Throughput rate = throughput(location, enteredKinds.front(), clerks, lines, smallCompany.items, shift);
+    table.reference("10-line debits posted, 1 clerk: " + std::to_string(rate.documentsAlone), engine,
+                    decimal(rate.alone, "/s"));
+    table.reference("the same, 8 clerks at once: " + std::to_string(rate.documentsTogether), engine,
+                    decimal(rate.together, "/s"));
+    table.check("8 clerks at once / 1 alone", engine, decimal(rate.together / rate.alone, " x"), ">= 3 x",
+                rate.together >= 3 * rate.alone);
 }
 
 /// The program on the large company, started as its users start it and worked by keyboard, against a bare Qt window.
@@ -191,6 +212,7 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
                            ? std::vector<std::string>{"--database", std::filesystem::absolute(large), "--login", login}
                            : std::vector<std::string>{"--database", serverLocationFor(largeCompany, login)});
     }
+    if (engine == Engine::PostgreSQL) measureTogether(table, engine, small);
 }
 
 int run(int argc, char** argv) {

@@ -6,7 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <latch>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/database/database.h"
 #include "platform/host/globals.h"
@@ -235,6 +238,77 @@ Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind
         expectDrawnFromLayers(number);
     }
     return time;
+}
+
+namespace {
+
+struct Shift {
+    std::vector<std::string> numbers;
+    Clock::time_point finished;
+};
+
+struct Done {
+    int documents = 0;
+    double perSecond = 0;
+};
+
+/// Of clerks who start together and each enter documents until the shift is over; a document begun before the end is
+/// finished, and counts. Each clerk enters one first, before the clock starts.
+Done shiftOf(const std::string& location, const EnteredKind& kind, int clerks, int lines, int items, Seconds shift) {
+    std::vector<Shift> shifts(static_cast<std::size_t>(clerks));
+    std::latch ready(clerks), started(1);
+    Clock::time_point start, end;
+    std::mutex failing;
+    std::string failure;
+    {
+        std::vector<std::jthread> desks;
+        for (int clerk = 0; clerk < clerks; ++clerk)
+            desks.emplace_back([&, clerk] {
+                EnteredKind own = kind;
+                own.item = [clerk, lines](int line, int count) { return itemForLine(clerk * lines + line, count); };
+                bool counted = false;
+                try {
+                    Clerk desk(location, own.login);
+                    openBrowse(desk, own);
+                    enterOne(desk, own, lines, items);
+                    ready.count_down();
+                    counted = true;
+                    started.wait();
+                    while (Clock::now() < end) shifts[clerk].numbers.push_back(enterOne(desk, own, lines, items));
+                    shifts[clerk].finished = Clock::now();
+                    desk.key(Key::Esc);
+                } catch (const std::exception& fault) {
+                    const std::lock_guard lock(failing);
+                    failure = fault.what();
+                    if (!counted) ready.count_down();
+                }
+            });
+        ready.wait();
+        start = Clock::now();
+        end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shift));
+        started.count_down();
+    }
+    if (!failure.empty()) lost(failure);
+    const ThreadConnection connection(connectTo(location));
+    Clock::time_point last = start;
+    Done done;
+    for (const Shift& each : shifts) {
+        for (const std::string& number : each.numbers) expectPosted(number, lines);
+        done.documents += static_cast<int>(each.numbers.size());
+        last = std::max(last, each.finished);
+    }
+    done.perSecond = done.documents / std::chrono::duration<double>(last - start).count();
+    return done;
+}
+
+}  // namespace
+
+Throughput throughput(const std::string& location, const EnteredKind& kind, int clerks, int lines, int items,
+                      Seconds shift) {
+    expect(clerks * lines <= items, "Too few items for each clerk to have its own");
+    const Done alone = shiftOf(location, kind, 1, lines, items, shift);
+    const Done together = shiftOf(location, kind, clerks, lines, items, shift);
+    return {alone.perSecond, together.perSecond, alone.documents, together.documents};
 }
 
 LineTimes lineTimes(const std::string& location, const EnteredKind& kind, int lines, int items) {

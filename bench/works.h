@@ -44,6 +44,19 @@ Seconds floorOf(const std::string& location);
 /// From the browse's Insert to the posted document: the header, `lines` lines, its save, approval and posting.
 Seconds enterApproveAndPost(const std::string& location, const EnteredKind& kind, int lines, int items);
 
+/// Documents entered, approved and posted per second: by one clerk alone, and by several at once, each on a thread and
+/// a connection of its own, as each of the program's windows is, and on items that no other clerk takes.
+struct Throughput {
+    double alone = 0;
+    double together = 0;
+    int documentsAlone = 0;
+    int documentsTogether = 0;
+};
+/// Each clerk enters documents of `lines` lines, one after another, for `shift`; `clerks` times `lines` must not exceed
+/// the company's `items`.
+Throughput throughput(const std::string& location, const EnteredKind& kind, int clerks, int lines, int items,
+                      Seconds shift);
+
 struct LineTimes {
     /// Each line's, from the header form's Insert to the line form's OK.
     std::vector<Seconds> times;
