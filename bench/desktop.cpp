@@ -22,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int tries = 5;
+/// A start takes a tenth of a second, and a busy machine spreads a few of them widely.
+constexpr int tries = 9;
 /// However busy the machine, a window comes within this, or it is not coming.
 constexpr Seconds patience = 60;
 
