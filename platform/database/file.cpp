@@ -74,7 +74,7 @@ Status FILEMANAGER::insert(Durability durability) {
             const auto rule = writeRulesOf(layout_).insert;
             TRY(rule ? rule(record_) : insertRow(layout_, record_));
             TRY_VALUE(row, select(layout_.primaryKey, keyIn(values())));
-            if (!row) return rowIsGone();
+            if (!row) return Error{"The new record of " + std::string(layout_.name) + " cannot be read back."};
             assign(*row);
             *stored_ = values();
             return {};

@@ -110,7 +110,8 @@ Status checkFits(const TableColumn& column, const Value& value) {
     return {};
 }
 
-Error rowIsGone() { return {"The record no longer exists; another user may have deleted it."}; }
+/// News rather than a failure: nothing is broken, and the user can only take note of it.
+Error rowIsGone() { return refused("The record no longer exists; another user may have deleted it."); }
 
 Status insertRow(const Table& table, const void* record) {
     std::string marks;

@@ -19,6 +19,7 @@ Value valueOf(const TableColumn& column, const void* record);
 WriteRules writeRulesOf(const Table& table);
 /// Refuses, by the field's name, a text that is too long and a number that is too large.
 Status checkFits(const TableColumn& column, const Value& value);
+/// The row to be written was deleted since it was read, most likely by another user.
 Error rowIsGone();
 
 }  // namespace stock

@@ -115,6 +115,8 @@ constexpr TextPair pairs[] = {
     {"A number cannot begin with a colon.", "Nomor tidak boleh diawali titik dua."},
     {"The line no longer exists.", "Baris ini sudah tidak ada."},
     {"The document no longer exists.", "Dokumen ini sudah tidak ada."},
+    {"The record no longer exists; another user may have deleted it.",
+     "Data ini sudah tidak ada; mungkin pengguna lain telah menghapusnya."},
     {"The line has no item yet.", "Baris ini belum mempunyai barang."},
     {"This line is locked.", "Baris ini terkunci."},
     {"This lot is already on the line.", "Lot ini sudah ada pada baris ini."},

@@ -112,7 +112,9 @@ TEST_P(Files, AStaleCopyUndoesNothingOfAnotherUser) {
     crate.CrateNo = 2;
     ASSERT_TRUE(succeeded(crate.remove()));
     EXPECT_EQ(company.value<int>("select sum(CrateNo) from DBA.Crate"), 2);
-    EXPECT_THAT(errorOf(crate.store()), HasSubstr("no longer exists"));
+    const Status gone = crate.store();
+    EXPECT_THAT(errorOf(gone), HasSubstr("no longer exists"));
+    EXPECT_EQ(gone.error().kind, Error::Kind::Refused) << "that another user deleted the row is news, not a failure";
 }
 
 TEST_P(Files, AStoreThatWasRolledBackCanBeMadeAgain) {

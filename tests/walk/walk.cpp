@@ -54,11 +54,8 @@ const char* const items[] = {"BOLT", "FIFO", "LIFO", "STD"};
 const char* const locations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS"};
 const char* const quantities[] = {"1", "2", "3", "5", "8", "0.5", "12", "40"};
 
-/// The boxes that tell of a failure rather than of a rule. That another user deleted the row is news, not a failure.
-bool isFailure(const Message& box) {
-    if (box.text == "The record no longer exists; another user may have deleted it.") return false;
-    return box.title == "File Error" || box.title == "Error" || box.text.empty();
-}
+/// The boxes that tell of a failure rather than of a rule.
+bool isFailure(const Message& box) { return box.title == "File Error" || box.title == "Error" || box.text.empty(); }
 
 }  // namespace
 
