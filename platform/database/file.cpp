@@ -36,6 +36,12 @@ bool FILEMANAGER::refresh() {
     return true;
 }
 
+Result<bool> FILEMANAGER::rowExists() const {
+    if (stored_->empty()) return noRowRead(layout_);
+    TRY_VALUE(row, select(layout_.primaryKey, keyIn(*stored_)));
+    return row.has_value();
+}
+
 Result<bool> FILEMANAGER::read(TableKey key, std::initializer_list<Value> values) { return readInto(key, values); }
 
 bool FILEMANAGER::reported(const Result<bool>& found) {

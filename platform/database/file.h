@@ -40,6 +40,9 @@ public:
     }
     /// Reads the row again but keeps the fields that were changed and not yet stored.
     bool refresh();
+    /// Whether the row last read or stored is still in the table, as another user may have deleted it. It is an error
+    /// when no row has been read.
+    Result<bool> rowExists() const;
 
     /// The read for stored routines, which hand a failure on.
     Result<bool> read(TableKey key, std::initializer_list<Value> values);

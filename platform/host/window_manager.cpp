@@ -202,8 +202,16 @@ void WINDOWMANAGER::recallHistory() {
 }
 
 void WINDOWMANAGER::Kill() {
-    if (primedRowStored_) succeeds(update_->file.remove());
+    if (primedRowStored_) removePrimedRow();
     if (admitted_) attempt([&] { passes(Stage::Kill); });
+}
+
+/// A primed row that another user deleted meanwhile leaves nothing to undo, and nothing to tell.
+void WINDOWMANAGER::removePrimedRow() {
+    const Status removed = update_->file.remove();
+    if (removed) return;
+    const Result<bool> there = update_->file.rowExists();
+    if (!there || *there) succeeds(removed);
 }
 
 void WINDOWMANAGER::Reset(bool force) {

@@ -148,6 +148,7 @@ private:
     bool holdsUnsavedWork() const;
     void recallHistory();
     void Kill();
+    void removePrimedRow();
 
     bool passes(Stage stage);
     bool succeeds(const Status& status);

@@ -115,6 +115,9 @@ TEST_P(Files, AStaleCopyUndoesNothingOfAnotherUser) {
     const Status gone = crate.store();
     EXPECT_THAT(errorOf(gone), HasSubstr("no longer exists"));
     EXPECT_EQ(gone.error().kind, Error::Kind::Refused) << "that another user deleted the row is news, not a failure";
+    const Result<bool> there = crate.rowExists();
+    ASSERT_TRUE(succeeded(there));
+    EXPECT_FALSE(*there);
 }
 
 TEST_P(Files, AStoreThatWasRolledBackCanBeMadeAgain) {
