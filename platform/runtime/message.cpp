@@ -54,6 +54,11 @@ void halt(const Error& error) {
     throw Interruption{.endsWindow = true};
 }
 
+void endWindow(const Message& message) {
+    show(message);
+    throw Interruption{.endsWindow = true};
+}
+
 void orRefuse(const Status& status) {
     if (!status) abandon(fileError(status.error()));
 }

@@ -70,6 +70,9 @@ Refusal silently(std::string_view focus = {});
 [[noreturn]] void abandon(const Message& message);
 /// Shows the driver's message and ends the innermost window. Call it only under a window procedure.
 [[noreturn]] void halt(const Error& error);
+/// Shows the box and ends the innermost window, for news after which its work cannot go on. Call it only under a window
+/// procedure.
+[[noreturn]] void endWindow(const Message& message);
 
 /// How abandon() and halt() unwind to the window's event loop. It never leaves a window procedure.
 struct Interruption {

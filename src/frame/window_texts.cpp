@@ -169,6 +169,7 @@ constexpr TextPair pairs[] = {
     {"Tax Submit Date:", "Tanggal Lapor Pajak:"},
     {"Template ID", "Kode Templat"},
     {"Template ID:", "Kode Templat:"},
+    {"This document has been deleted by another user.", "Dokumen ini telah dihapus oleh pengguna lain."},
     {"This record has been deleted by another user.", "Data ini telah dihapus oleh pengguna lain."},
     {"To Location:", "Lokasi Tujuan:"},
     {"Total COGS 1:", "Total HPP 1:"},

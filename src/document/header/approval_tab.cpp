@@ -88,7 +88,8 @@ private:
                                        : unapprove(highlighted_, rules_.toUnapprove, rules_.logCategory))
             return refusal;
         approvers_.RefreshRowFromTable();
-        if (INT4.refresh()) form_.setLocked(isApproved() || approvalBegun());
+        form_.reread();
+        form_.setLocked(isApproved() || approvalBegun());
         return none;
     }
 
@@ -102,7 +103,7 @@ private:
         if (!own) return none;
         if (Refusal refusal = approve(*own, rules_.immediate, rules_.datesImmediateApproval ? Date::today() : Date()))
             return refusal;
-        INT4.refresh();
+        form_.reread();
         return none;
     }
 

@@ -5,6 +5,11 @@
 #include "src/document/state.h"
 
 namespace stock {
+namespace {
+
+const char* const deletedMeanwhile = "This document has been deleted by another user.";
+
+}  // namespace
 
 HeaderForm::HeaderForm(const DocumentKind& documentKind, HeaderTraits headerTraits, HeaderWindow headerWindow,
                        HeaderShown& variables)
@@ -21,6 +26,8 @@ HeaderForm::HeaderForm(const DocumentKind& documentKind, HeaderTraits headerTrai
                     .changeTitle = traits.titlePrefix + "Record Will Be Changed"});
     window.on(Stage::Open, [this] { openDocument(); });
     window.on(Stage::NextRecord, [this] { startNextDocument(); });
+    // Before a number is drawn for it.
+    window.on(Stage::TakeCompleted, [this] { endIfDeleted(); });
 }
 
 void HeaderForm::openDocument() {
@@ -64,7 +71,22 @@ void HeaderForm::setLocked(bool locked) {
 }
 
 void HeaderForm::store() const {
-    if (!isVoid() && !onlyShows()) orRefuse(INT4.store());
+    if (isVoid() || onlyShows()) return;
+    const Status stored = INT4.store();
+    if (!stored) endIfDeleted();
+    orRefuse(stored);
+}
+
+void HeaderForm::reread() const {
+    const FILEMANAGER::Snapshot before = INT4.snapshot();
+    if (INT4.refresh()) return;
+    // The form then closes on the document as it knew it, whose row it finds gone.
+    INT4.restore(before);
+    endWindow(stop(deletedMeanwhile));
+}
+
+void HeaderForm::endIfDeleted() const {
+    if (!orRefuse(INT4.rowExists())) endWindow(stop(deletedMeanwhile));
 }
 
 }  // namespace stock

@@ -76,6 +76,8 @@ public:
     void setLocked(bool locked);
     /// Stores what has changed in the header, unless it is void or only shown. A failure abandons the event.
     void store() const;
+    /// Reads the document again, and keeps what was typed and not yet stored.
+    void reread() const;
 
     const DocumentKind& kind;
     const HeaderTraits traits;
@@ -101,6 +103,8 @@ public:
 private:
     void openDocument();
     void startNextDocument();
+    /// No user may go on with a document that another user deleted while it was open: the form tells them and ends.
+    void endIfDeleted() const;
 
     std::map<Moment, std::vector<std::function<void()>>> moments_;
     std::vector<std::shared_ptr<void>> parts_;

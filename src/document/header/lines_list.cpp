@@ -48,9 +48,9 @@ void addLinesList(HeaderForm& form, LineListRules rules) {
             },
         .after = [&form](Request, Response) { afterLineForm(form); },
     });
-    form.on(Moment::LinesChanged, [] {
+    form.on(Moment::LinesChanged, [&form] {
         VSU.find(INT4.SiteID, INT4.Sys);
-        INT4.refresh();
+        form.reread();
     });
     addRights(form);
 }
