@@ -100,11 +100,11 @@ const Walk::Kind& Walk::kindOf(const std::string& type) const {
     return kinds.front();
 }
 
-/// A document that still has its temporary number is being entered: the walk leaves it to the one who enters it.
+/// What the users may choose from, documents that another user is still entering and that have their temporary number
+/// among them.
 std::vector<Walk::Document> Walk::documents(std::string_view condition) {
     const auto rows = db().rows<std::string, std::string, std::string, int>(Sql::trusted(
-        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and TrNo not like ':%' and " +
-        std::string(condition)));
+        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and " + std::string(condition)));
     EXPECT_TRUE(succeeded(rows));
     std::vector<Document> found;
     if (rows)
@@ -137,6 +137,7 @@ bool Walk::pick(std::string_view condition, Document& chosen, std::string_view a
     if (found.empty()) return false;
     chosen = found[below(static_cast<int>(found.size()))];
     doing_ = std::string(action) + " " + chosen.number;
+    if (chosen.number.starts_with(':')) count(std::string(action) + " of a document being entered");
     return true;
 }
 

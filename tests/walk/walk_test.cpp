@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "tests/support/books.h"
@@ -66,6 +68,8 @@ TEST_P(BooksWalk, SeveralUsersKeepTheBooksBalanced) {
 TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     Walk::prepare(company);
     const int count = steps(150) / 3;
+    std::mutex told;
+    std::map<std::string, int> all;
     std::vector<std::jthread> users;
     for (const char* login : {"APPROVER1", "CLERK", "EASTCLERK"}) {
         users.emplace_back([&, login, own = seed() + static_cast<unsigned>(users.size()) + 1] {
@@ -77,12 +81,23 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
                 } catch (const std::exception& lost) {
                     ADD_FAILURE() << login << " lost the way at step " << step << " of seed " << own << ": "
                                   << lost.what();
-                    return;
+                    break;
                 }
             }
+            const std::scoped_lock together(told);
+            for (const auto& [what, times] : walker.done()) all[what] += times;
+            for (const auto& [text, times] : walker.refusals()) all["told: " + text] += times;
         });
     }
     users.clear();
+    int metBeingEntered = 0;
+    for (const auto& [what, times] : all) {
+        std::cout << "  " << times << " x " << what << '\n';
+        if (what.ends_with(" of a document being entered")) metBeingEntered += times;
+    }
+    if (count >= 50) {
+        EXPECT_GT(metBeingEntered, 0) << "Nobody came upon a document that another user was entering";
+    }
     expectBooksBalance();
     const int enterers = company.value<int>("select count(distinct Created_by) from DBA.INTransHdr where Mf=0");
     const int approved = company.value<int>("select count(*) from DBA.INTransHdr where Approved=1 or Void_=1");
