@@ -162,7 +162,9 @@ public:
         const char* keywords[] = {"connect_timeout", "dbname", "dbname", "client_encoding", nullptr};
         const char* values[] = {"10", address_.c_str(), database_.c_str(), "UTF8", nullptr};
         handle_.reset(PQconnectdbParams(keywords, values, 1));
+        givenUp_ = false;
         prepared_.clear();
+        deferred_.clear();
         if (!connected()) return Error{"Cannot reach the database: " + firstLine(PQerrorMessage(handle_.get()))};
         PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
@@ -234,7 +236,7 @@ private:
     /// How far a statement is prepared, under the name in `prepared_`.
     enum class Preparation { None, Now, Done };
 
-    bool connected() const { return PQstatus(handle_.get()) == CONNECTION_OK; }
+    bool connected() const { return !givenUp_ && PQstatus(handle_.get()) == CONNECTION_OK; }
 
     /// A statement is prepared when it comes for the second time: that spares those of a script a round trip.
     Result<Reply> send(const std::string& text, const Parameters& parameters) {
@@ -324,9 +326,11 @@ private:
         return {};
     }
 
+    /// A connection whose state is no longer known is given up: the next statement outside a transaction connects
+    /// anew, with the session's settings, and prepares its statements again.
     Error lostConnection() {
         lostToAnother_ = false;
-        if (connected()) PQreset(handle_.get());
+        givenUp_ = true;
         return Error{"The connection to the database server was lost."};
     }
 
@@ -360,6 +364,7 @@ private:
     std::size_t statementsNamed_ = 0;
     bool lostToAnother_ = false;
     std::vector<Deferred> deferred_;
+    bool givenUp_ = false;
 };
 
 Status checkFitToFill(PostgresDriver& driver) {
