@@ -5,10 +5,10 @@
 
 #include <functional>
 #include <limits>
-#include <tuple>
 
 #include "src/adjustment/debit/browse.h"
 #include "src/transfer/location/browse.h"
+#include "tests/support/aftermath.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
 
@@ -30,9 +30,6 @@ struct Road {
     std::vector<Step> steps;
 };
 
-/// A committed document as its neighbours see it: number, posted, void, lines, lots and approvals.
-using Kept = std::tuple<std::string, int, int, int, int, int>;
-
 class StatementFaults : public DatabaseTest {
 protected:
     StatementFaults() {
@@ -45,41 +42,13 @@ protected:
         putDocument({.type = "LT", .from = "MAIN-LOT", .to = "MAIN-B", .lines = {{"LOT", "", 1, 0, {{"A", 1}}}}});
     }
 
-    static std::vector<Kept> committed() {
-        const auto rows = db().rows<std::string, int, int, int, int, int>(
-            sql("select h.TrNo, h.Posted, h.Void_, "
-                "(select count(*) from DBA.INTransDtl d where d.SiteID=h.SiteID and d.Sys=h.Sys), "
-                "(select count(*) from DBA.INTransLot l where l.SiteID=h.SiteID and l.Sys=h.Sys), "
-                "(select count(*) from DBA.INTransHdrApproval a where a.SiteID=h.SiteID and a.Sys=h.Sys and "
-                "a.Approved=1) from DBA.INTransHdr h order by h.SiteID, h.Sys"));
-        EXPECT_TRUE(succeeded(rows));
-        return rows ? *rows : std::vector<Kept>{};
-    }
     static int posted(const std::string& number) {
         const auto found = db().scalar<int>(sql("select Posted from DBA.INTransHdr where TrNo=?", number));
         return found ? *found : -1;
     }
-    static int unfinished() {
-        const auto found = db().scalar<int>(sql("select count(*) from DBA.INTransHdr where TrNo like ':%'"));
-        EXPECT_TRUE(succeeded(found));
-        return found ? *found : -1;
-    }
-
     void leave() {
-        leave(clerk);
-        leave(approver);
-    }
-    /// Leaves every window as a user would, saying yes to each question and reading each box.
-    static void leave(Clerk& clerk) {
-        for (int tries = 0; tries < 40 && (clerk.depth() > 0 || clerk.boxIsUp()); ++tries) {
-            if (clerk.questionIsUp())
-                clerk.yes();
-            else if (clerk.boxIsUp())
-                clerk.message();
-            else
-                clerk.key(Key::Esc);
-        }
-        ASSERT_EQ(clerk.depth(), 0) << "The windows cannot be left: " << clerk.title();
+        leaveEveryWindow(clerk);
+        leaveEveryWindow(approver);
     }
 
     /// With only the k-th statement failing, or, as when the server goes away, every statement from the k-th on.
@@ -88,8 +57,8 @@ protected:
         for (int spared = 0;; ++spared) {
             SCOPED_TRACE(road.name + mode + std::to_string(spared + 1) + " failing");
             ASSERT_LT(spared, 2000) << "The road does not end";
-            const auto before = committed();
-            const int unfinishedBefore = unfinished();
+            const auto before = committedDocuments();
+            const std::size_t unfinishedBefore = unfinishedDocuments().size();
             number.clear();
             std::string said, where;
             std::size_t done = 0;
@@ -123,11 +92,12 @@ protected:
             }
             leave();
             expectBooksBalance();
-            const auto after = committed();
-            for (const Kept& kept : before)
+            const auto after = committedDocuments();
+            for (const KeptDocument& kept : before)
                 EXPECT_THAT(after, testing::Contains(kept)) << "Lost or changed: " << std::get<0>(kept);
             if (!serverGoesAway) {
-                EXPECT_LE(unfinished(), unfinishedBefore) << "A document without a number is left behind";
+                EXPECT_LE(unfinishedDocuments().size(), unfinishedBefore)
+                    << "A document without a number is left behind";
             }
         }
         if (serverGoesAway) deleteUnfinished(road);
@@ -135,23 +105,8 @@ protected:
 
     /// A document whose header or lines the server did not let the form remove is listed, and the user deletes it.
     void deleteUnfinished(const Road& road) {
-        const auto left = db().rows<std::string>(sql("select TrNo from DBA.INTransHdr where TrNo like ':%'"));
-        ASSERT_TRUE(succeeded(left));
-        for (const auto& [number] : *left) {
-            SCOPED_TRACE("deleting " + number);
-            clerk.open(road.browse).highlight(number).press("?DELETE");
-            for (int tries = 0; tries < 10 && (clerk.depth() > 1 || clerk.boxIsUp()); ++tries) {
-                if (clerk.questionIsUp())
-                    clerk.yes();
-                else if (clerk.boxIsUp())
-                    ADD_FAILURE() << clerk.message();
-                else
-                    clerk.press("?OK");
-            }
-            EXPECT_EQ(clerk.depth(), 1) << clerk.title();
-            leave(clerk);
-        }
-        EXPECT_EQ(unfinished(), 0);
+        for (const std::string& number : unfinishedDocuments()) deleteInBrowse(clerk, road.browse, number);
+        EXPECT_THAT(unfinishedDocuments(), testing::IsEmpty());
         expectBooksBalance();
     }
 
