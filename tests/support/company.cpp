@@ -47,15 +47,6 @@ void removeDatabaseFile(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm"}) unlink((path + suffix).c_str());
 }
 
-void createTestCompany(const std::string& location) {
-    [[maybe_unused]] static const bool installed = (installRoutines(), true);
-    const std::ifstream file(STOCK_TEST_COMPANY);
-    if (!file) throw std::runtime_error("Cannot read " STOCK_TEST_COMPANY);
-    std::ostringstream script;
-    script << file.rdbuf();
-    require(createCompany(location, script.str()));
-}
-
 /// The file of which every SQLite company is a copy.
 struct TemplateFile {
     TemplateFile() { createTestCompany(place.location()); }
@@ -115,6 +106,15 @@ std::string freshCompany(Engine engine) {
 }
 
 }  // namespace
+
+void createTestCompany(const std::string& location) {
+    [[maybe_unused]] static const bool installed = (installRoutines(), true);
+    const std::ifstream file(STOCK_TEST_COMPANY);
+    if (!file) throw std::runtime_error("Cannot read " STOCK_TEST_COMPANY);
+    std::ostringstream script;
+    script << file.rdbuf();
+    require(createCompany(location, script.str()));
+}
 
 std::vector<Engine> enginesUnderTest() {
     if (serverAddress().empty()) return {Engine::SQLite};

@@ -21,6 +21,10 @@ std::vector<Engine> enginesUnderTest();
 std::string nameOf(Engine engine);
 void PrintTo(Engine engine, std::ostream* out);
 
+/// Makes a database with the rows of test_company.sql at a location where there is none, such as a server's that the
+/// test runs itself. Whatever goes wrong throws.
+void createTestCompany(const std::string& location);
+
 /// A fresh database with the rows of test_company.sql, which is db() on the thread that made it. Whatever goes wrong
 /// in one of its operations fails the test. A program has one company per engine at a time.
 class Company {
