@@ -4,7 +4,9 @@
 // posted, and a document whose entry was left unfinished is found in its browse and deleted there.
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/database/driver.h"
 #include "platform/routines/routines.h"
@@ -81,21 +83,21 @@ protected:
             ASSERT_LT(statement, 200) << "The transaction does not end";
             const auto before = committedDocuments();
             const Ending ending = killAtStatement(victim, company.location(), statement);
-            if (ending.killedAt.empty()) {
-                EXPECT_EQ(ending.exitStatus, 0) << "The program got through, but its test failed";
-                EXPECT_EQ(lastStatement, "commit") << "It was not killed just before its commit";
-                return;
-            }
-            lastStatement = ending.killedAt;
             expectWhole();
             const ThreadConnection reopened(company.connect());
             expectBooksBalance();
             std::vector<KeptDocument> added = committedDocuments();
             for (const KeptDocument& kept : before) {
-                EXPECT_THAT(added, Contains(kept))
-                    << "Lost or changed at \"" << lastStatement << "\": " << std::get<0>(kept);
+                EXPECT_THAT(added, Contains(kept)) << "Lost or changed: " << std::get<0>(kept);
                 std::erase(added, kept);
             }
+            if (ending.killedAt.empty()) {
+                EXPECT_EQ(ending.exitStatus, 0) << "The program got through, but its test failed";
+                EXPECT_EQ(lastStatement, "commit") << "It was not killed just before its commit";
+                return;
+            }
+            SCOPED_TRACE("killed before " + ending.killedAt);
+            lastStatement = ending.killedAt;
             killed(added);
         }
     }
@@ -117,6 +119,7 @@ protected:
 ON_BOTH_ENGINES(KilledProgram);
 
 TEST_P(KilledProgram, InThePostingOfADocumentLeavesItUnpostedAndItIsPostedAfterwards) {
+    const auto initial = committedDocuments();
     std::vector<std::string> unposted;
     killInTurn(enterAndPost, [&](const std::vector<KeptDocument>& added) {
         ASSERT_EQ(added.size(), 1u) << "The program enters one document";
@@ -132,9 +135,14 @@ TEST_P(KilledProgram, InThePostingOfADocumentLeavesItUnpostedAndItIsPostedAfterw
     approver.open(TADJUSTDB);
     for (const std::string& number : unposted) {
         approver.highlight(number).press("?POST");
-        EXPECT_TRUE(isPosted(number) && hasJournal(number)) << number;
     }
     leaveEveryWindow(approver);
+    // Those, and the one that the program got through with.
+    auto entered = committedDocuments();
+    for (const KeptDocument& kept : initial) std::erase(entered, kept);
+    EXPECT_EQ(entered.size(), unposted.size() + 1);
+    for (const auto& [number, posted, isVoid, lines, lots, approvals] : entered)
+        EXPECT_TRUE(posted == 1 && hasJournal(number)) << number;
     expectBooksBalance();
 }
 
