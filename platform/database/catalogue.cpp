@@ -91,6 +91,12 @@ const Columns* Catalogue::columnsOf(const std::string& table) const {
     return found == tables_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Catalogue::tableNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, columns] : tables_) names.push_back(name);
+    return names;
+}
+
 const Columns* Catalogue::parametersOf(const std::string& function) const {
     const auto found = functions_.find(function);
     return found == functions_.end() ? nullptr : &found->second;

@@ -31,6 +31,8 @@ public:
 
     /// Null when there is no such table.
     const std::vector<Column>* columnsOf(const std::string& table) const;
+    /// Of every table, in the order of their names.
+    std::vector<std::string> tableNames() const;
     /// Null when there is no such function.
     const std::vector<Column>* parametersOf(const std::string& function) const;
     /// What all columns of that name agree on: otherwise the type is null, or the column not nullable.

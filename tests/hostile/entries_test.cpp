@@ -1,0 +1,477 @@
+// Hostile text typed into every entry and every locator of every window of the module, as a user at the keyboard, a
+// barcode scanner or a paste would put it there. The program neither crashes nor keeps the user waiting, the text
+// reaches the database only as a bound argument, and a window that is left without saving leaves every table as it was.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/database/schema.h"
+#include "platform/runtime/text.h"
+#include "src/accounting/account_lists.h"
+#include "src/accounting/cost_centres.h"
+#include "src/accounting/tax_series.h"
+#include "src/adjustment/credit/browse.h"
+#include "src/adjustment/credit/header_form.h"
+#include "src/adjustment/credit/line_form.h"
+#include "src/adjustment/credit/pick_lists.h"
+#include "src/adjustment/debit/browse.h"
+#include "src/adjustment/debit/header_form.h"
+#include "src/adjustment/debit/line_form.h"
+#include "src/adjustment/debit/pick_lists.h"
+#include "src/adjustment/pick_lists.h"
+#include "src/transfer/intersite/browse.h"
+#include "src/transfer/intersite/header_form.h"
+#include "src/transfer/intersite/line_form.h"
+#include "src/transfer/intersite/pick_lists.h"
+#include "src/transfer/location/browse.h"
+#include "src/transfer/location/cost_simulation.h"
+#include "src/transfer/location/header_form.h"
+#include "src/transfer/location/line_form.h"
+#include "src/transfer/location/pick_lists.h"
+#include "src/transfer/receipt/browse.h"
+#include "src/transfer/receipt/header_form.h"
+#include "src/transfer/receipt/line_form.h"
+#include "src/transfer/receipt/pick_lists.h"
+#include "tests/hostile/hostile_values.h"
+#include "tests/support/books.h"
+#include "tests/support/clerk.h"
+#include "tests/support/orders.h"
+
+namespace stock {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// However hostile the text, the program answers a keystroke within this.
+constexpr auto longestStep = std::chrono::seconds(10);
+
+/// A window procedure as the module exports it, and the document it works on.
+struct Opening {
+    std::string name;
+    std::function<void()> procedure;
+    Request request = Request::None;
+    /// Whose header and first line are in the buffers: DB, CR, LT, IT or IR; none when empty.
+    std::string kind;
+    std::string login = "CLERK";
+    /// From the window that the procedure opens to the one that is worked, when that is another.
+    std::function<void(Clerk&)> reach;
+};
+
+void debitLine() { FINDBADJUSTDTL(0, 0, 0); }
+void creditLine() { FINCRADJUSTDTL(0, 0, 0); }
+void leftOpen(Clerk&) {}
+
+const std::vector<Opening>& openings() {
+    using enum Request;
+    static const std::vector<Opening> all{
+        {"debit_browse", TADJUSTDB},
+        {"credit_browse", TADJUSTCR},
+        {"location_transfer_browse", TLOCTRANSFER},
+        {"intersite_transfer_browse", TROTRANSFER},
+        {"receipt_browse", TRORECEIPT, None, "", "EASTCLERK"},
+        {"new_debit", [] { FADJUSTDB2(0); }, Insert, "DB"},
+        {"new_credit", [] { FADJUSTCR2(0); }, Insert, "CR"},
+        {"new_location_transfer", [] { FLOCTRANSFER(0); }, Insert, "LT"},
+        {"new_intersite_transfer", [] { FROTRANSFER(0); }, Insert, "IT"},
+        {"new_receipt", [] { FRORECEIPT(0); }, Insert, "IR", "EASTCLERK"},
+        {"stored_debit", [] { FADJUSTDB2(0); }, Change, "DB"},
+        {"stored_credit", [] { FADJUSTCR2(0); }, Change, "CR"},
+        {"stored_location_transfer", [] { FLOCTRANSFER(0); }, Change, "LT"},
+        {"stored_intersite_transfer", [] { FROTRANSFER(0); }, Change, "IT"},
+        {"stored_receipt", [] { FRORECEIPT(0); }, Change, "IR", "EASTCLERK"},
+        {"new_debit_line", debitLine, Insert, "DB"},
+        {"new_credit_line", creditLine, Insert, "CR"},
+        {"new_location_transfer_line", FLOCTRANSFERDTL, Insert, "LT"},
+        {"new_intersite_transfer_line", FROTRANSFERDTL, Insert, "IT"},
+        {"new_receipt_line", FRORECEIPTDTL, Insert, "IR", "EASTCLERK"},
+        {"stored_debit_line", debitLine, Change, "DB"},
+        {"stored_credit_line", creditLine, Change, "CR"},
+        {"stored_location_transfer_line", FLOCTRANSFERDTL, Change, "LT"},
+        {"stored_intersite_transfer_line", FROTRANSFERDTL, Change, "IT"},
+        {"stored_receipt_line", FRORECEIPTDTL, Change, "IR", "EASTCLERK"},
+        {"stored_volume_line", debitLine, Change, "DB-VOLUME"},
+        {"taxed_location_transfer", [] { FLOCTRANSFER(0); }, Change, "LT-TAXED"},
+        {"cost_centre_by_id", TINTRCC, None, "DB", "CLERK", [](Clerk& clerk) { clerk.press("?CHANGE"); }},
+        {"cost_centre_by_description", TINTRCC, None, "DB", "CLERK",
+         [](Clerk& clerk) { clerk.onThread([] { GLO.CCFORMTYPE = "0"; }).press("?CHANGE"); }},
+        {"cost_centre_lookup", TINTRCC, None, "DB", "CLERK",
+         [](Clerk& clerk) { clerk.press("?CHANGE").press("?CALLLOOKUP"); }},
+        {"cost_centres_all_at_once", TINTRCC, None, "DB", "CLERK", [](Clerk& clerk) { clerk.press("?SHOWALL"); }},
+        {"cost_centre_templates", TINTRCC, None, "DB", "CLERK",
+         [](Clerk& clerk) { clerk.press("?LOC:TPL_").press("?CALLLOOKUP"); }},
+        {"new_tax_invoice_series", TZK_INTAXINVOICENO, None, "", "CLERK", [](Clerk& clerk) { clerk.key(Key::Insert); }},
+        {"accounts", SELECTCOAID},
+        {"contra_accounts", SELECT_CONTRAACCLIST},
+        {"contra_accounts_of_the_document", [] { SELECT_CONTRAACCLIST_FILTER(ContraSort::Code, 0); }, None, "DB"},
+        {"debit_item", IN_CHOOSE_ITEM3, None, "DB"},
+        {"debit_location", CHOOSESELECTLOCATION_DBADJ, None, "DB"},
+        {"debit_location_with_stock", SELECTLOCATION_DBADJ, None, "DB"},
+        {"debit_location_without_figures", SELECTLOCATION_DBADJ_NC, None, "DB"},
+        {"credit_item", IN_CHOOSE_ITEM3, None, "CR"},
+        {"credit_location", IN_CHOOSE_LOCATIONCRADJ, None, "CR"},
+        {"credit_location_with_orders", SELECTLOCATION_ITEMBALCRADJ, None, "CR"},
+        {"credit_location_on_hand", SELECTLOCATION_ITEMBALCRADJ_NC, None, "CR"},
+        {"credit_location_of_a_service", SELECTLOCATION_SERVICESCRADJ, None, "CR"},
+        {"approved_debits", [] { SELECT_ADJIN("MAIN", "E1", Date::today()); }, None, "CR"},
+        {"transfer_header_location", [] { SELECTLOCATION_TRF(0); }, None, "LT"},
+        {"transfer_line_location", [] { SELECTLOCATION_TRF2(1); }, None, "LT"},
+        {"transfer_from_location", IN_CHOOSE_LOCATIONTRF, None, "LT"},
+        {"transfer_from_location_with_orders", SELECTLOCATION_ITEMBALTRF, None, "LT"},
+        {"transfer_from_location_on_hand", SELECTLOCATION_ITEMBALTRF_NC, None, "LT"},
+        {"transfer_item", [] { IN_CHOOSE_ITEMTRF(1); }, None, "LT"},
+        {"transfer_item_by_id", [] { SELECTITEM_ITEMBAL(0); }, None, "LT"},
+        {"transfer_item_by_barcode", [] { SELECTITEM_ITEMBALBC(0); }, None, "LT"},
+        {"sales_order_lines", SELECTNO_OUTSTANDSO20, None, "LT"},
+        {"transfer_customers", SELECTCUSTOMER_TRF, None, "LT"},
+        {"cost_simulations", SELECT_COSTSIMULATION, None, "LT"},
+        {"replenishment_orders", SELECT_RO, None, "IT"},
+        {"shipping_location", SELECTLOCATION_TRO, None, "IT"},
+        {"replenishment_order_lines", SELECTLINE_OUTSTANDRO, None, "IT"},
+        {"shipments_to_receive", SELECT_ROT, None, "IR", "EASTCLERK"},
+        {"orders_with_shipments", SELECT_ROT2, None, "IR", "EASTCLERK"},
+        {"receiving_location", SELECTLOCATION_TROR, None, "IR", "EASTCLERK"},
+        {"shipment_lines_to_receive", SELECTLINE_OUTSTANDROT, None, "IR", "EASTCLERK"},
+    };
+    return all;
+}
+
+/// A primed row draws its numbers, and a number once drawn is never given back.
+constexpr std::string_view drawnNumbers = "zkcounter";
+
+/// Every row of every table, one text each, in an order that does not depend on the engine.
+std::map<std::string, std::multiset<std::string>> everyTable() {
+    std::map<std::string, std::multiset<std::string>> tables;
+    const auto catalogue = schemaCatalogue();
+    for (const std::string& table : catalogue->tableNames()) {
+        if (table == drawnNumbers) continue;
+        std::string list;
+        std::vector<Type> types;
+        for (const auto& column : *catalogue->columnsOf(table)) {
+            list += (list.empty() ? "" : ", ") + column.name;
+            types.push_back(column.type == Type::Null ? Type::Text : column.type);
+        }
+        const auto rows = db().query(Sql::trusted("select " + list + " from DBA." + table), types);
+        EXPECT_TRUE(succeeded(rows)) << table;
+        auto& texts = tables[table];
+        for (const ResultRow& row : rows ? *rows : std::vector<ResultRow>{}) {
+            std::string text;
+            for (const Value& value : row) text += value.asText() + "|";
+            texts.insert(text);
+        }
+    }
+    return tables;
+}
+
+/// What changed between two readings of the tables, a line for each row that came or went.
+std::vector<std::string> differences(const std::map<std::string, std::multiset<std::string>>& before,
+                                     const std::map<std::string, std::multiset<std::string>>& after) {
+    std::vector<std::string> lines;
+    for (const auto& [table, rows] : after) {
+        const auto& old = before.at(table);
+        std::vector<std::string> gone, come;
+        std::ranges::set_difference(old, rows, std::back_inserter(gone));
+        std::ranges::set_difference(rows, old, std::back_inserter(come));
+        for (const std::string& row : gone) lines.push_back(table + " lost " + row);
+        for (const std::string& row : come) lines.push_back(table + " gained " + row);
+    }
+    return lines;
+}
+
+/// The statements whose text holds what a user typed; there must be none.
+class MarkedStatements {
+public:
+    MarkedStatements() {
+        checkStatementsWith([this](const Sql& statement) -> Status {
+            const auto marked = [](const std::string& text) {
+                return lower(text).find(hostileMark) != std::string::npos;
+            };
+            const std::lock_guard lock(mutex_);
+            if (marked(statement.text())) found_.push_back(statement.text().substr(0, 200));
+            return {};
+        });
+    }
+    MarkedStatements(const MarkedStatements&) = delete;
+    MarkedStatements& operator=(const MarkedStatements&) = delete;
+    ~MarkedStatements() { checkStatementsWith({}); }
+
+    std::vector<std::string> found() {
+        const std::lock_guard lock(mutex_);
+        return found_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> found_;
+};
+
+/// Types the hostile values into the window on top and everything that comes up on the way, reads every box and
+/// says no to every question, and leaves every window that opens by itself with Esc.
+class Probe {
+public:
+    Probe(Clerk& clerk, std::string where) : clerk_(clerk), where_(std::move(where)), depth_(clerk.depth()) {}
+
+    void everyEntry() {
+        std::size_t round = 0;
+        for (const std::string& name : entries()) {
+            for (const std::string& value : hostileSample(round++)) typeInto(name, value);
+        }
+        if (!usable("?SORTLIST")) return;
+        // The locator reads the text as the field that the list is sorted by: a text, a number or a date.
+        const std::size_t sorts = clerk_["?SORTLIST"].choices.size();
+        for (std::size_t sort = 0; sort < sorts && usable("?SORTLIST"); ++sort) {
+            timed("sort", [&] { clerk_.choose("?SORTLIST", clerk_["?SORTLIST"].choices.at(sort)); });
+            settle();
+            for (const std::string& value : hostileSample(round++)) typeInto("?LOCATOR", value);
+        }
+    }
+
+    /// Leaves every window as a user who cancels, saying yes to leaving.
+    void leave() {
+        for (int tries = 0; tries < 40 && (clerk_.depth() > 0 || clerk_.boxIsUp()); ++tries) {
+            if (clerk_.questionIsUp())
+                clerk_.yes();
+            else if (clerk_.boxIsUp())
+                note(clerk_.box());
+            else
+                timed("Esc", [&] { clerk_.key(Key::Esc); });
+        }
+        EXPECT_EQ(clerk_.depth(), 0) << where_ << ": a window cannot be left";
+    }
+
+    int typed() const { return typed_; }
+
+private:
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const Control* control : clerk_.window().controls())
+            if ((control->kind() == ControlKind::Entry || control->kind() == ControlKind::TextBox) &&
+                !control->name().empty())
+                names.push_back(control->name());
+        return names;
+    }
+
+    bool usable(std::string_view name) const {
+        if (clerk_.depth() != depth_ || clerk_.boxIsUp()) return false;
+        const Control* control = clerk_.window().find(name);
+        return control && control->visible() && control->takesInput();
+    }
+
+    void typeInto(const std::string& name, const std::string& value) {
+        if (!usable(name)) return;
+        timed(name, [&] { clerk_.click(name); });
+        settle();
+        if (!usable(name) || clerk_.focus() != name) return;
+        timed(name + " <- " + cut(value, 20), [&] { clerk_.send({.key = Key::Tab, .typed = value}); });
+        ++typed_;
+        settle();
+    }
+
+    /// Reads the boxes, and works whatever window opened above the probed one.
+    void settle() {
+        for (int round = 0; round < 60; ++round) {
+            if (const std::optional<Message> box = clerk_.shownBox()) {
+                timed("box", [&] { answer(*box); });
+            } else if (clerk_.depth() > depth_) {
+                aboveWindow();
+            } else {
+                return;
+            }
+        }
+        ADD_FAILURE() << where_ << ": boxes and windows keep coming up";
+    }
+
+    /// A pick list that a typed code opened takes a hostile value in its locator too, and is left.
+    void aboveWindow() {
+        if (const Control* locator = clerk_.window().find("?LOCATOR"); locator && locator->takesInput()) {
+            const std::string value = hostileSample(typed_).at(typed_ % hostileClasses().size());
+            timed("above locator", [&] { clerk_.click("?LOCATOR"); });
+            if (!clerk_.boxIsUp() && clerk_.focus() == "?LOCATOR") {
+                timed("above locator <- " + cut(value, 20), [&] { clerk_.send({.key = Key::Tab, .typed = value}); });
+                ++typed_;
+            }
+            while (const std::optional<Message> box = clerk_.shownBox()) answer(*box);
+        }
+        if (clerk_.depth() > depth_) timed("Esc above", [&] { clerk_.key(Key::Esc); });
+    }
+
+    void answer(const Message& box) {
+        note(box);
+        if (box.isQuestion)
+            clerk_.no();
+        else
+            clerk_.message();
+    }
+
+    void note(const Message& box) { EXPECT_NE(box.title, "File Error") << where_ << ": " << box.text; }
+
+    template <class Work>
+    void timed(const std::string& what, Work work) {
+        const auto start = Clock::now();
+        work();
+        EXPECT_LT(Clock::now() - start, longestStep) << where_ << ": " << what;
+    }
+
+    Clerk& clerk_;
+    std::string where_;
+    int depth_;
+    int typed_ = 0;
+};
+
+/// Every extra field is in use, two of each kind from a list; debit adjustments and location transfers are numbered
+/// by hand, credit adjustments name a project and a price list; there is a customer and a tax-invoice series.
+constexpr const char* everyEntryShown = R"(
+    update DBA.ZKSetup set Hdr1Name='Reason', lookup1=1, Hdr2Name='Carrier', Hdr3Name='Third', lookup3=1,
+        Hdr4Name='Fourth', Hdr5Name='Boxes', HdrDate1='Counted', Dtl1Name='Colour', DtlLookup1=1, Dtl2Name='Weight',
+        Dtl3Name='Shelf', DtlLookup2=1, Dtl4Name='Bin', Dtl5Name='Tray';
+    insert into DBA.ZKHeaderTransaction (ID, Transcode) select f.ID, k.Name from
+        (select 'HT1' as ID union select 'HT2' union select 'HT3' union select 'HT4' union select 'NHT'
+         union select 'DHT') f,
+        (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
+         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
+    insert into DBA.ZKDetailTransaction (ID, Transcode) select f.ID, k.Name from
+        (select 'DT1' as ID union select 'DT3' union select 'DT4' union select 'DT5' union select 'NDT') f,
+        (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
+         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
+    insert into DBA.ZKHeader1 (ID, Description, Blocked) values ('FOUND', 'Found in a count', 0);
+    insert into DBA.ZKDetail1 (ID, Description, Blocked) values ('BLUE', 'Sky blue', 0);
+    update DBA.ZKTrType set ManualNumbering='1' where TrType in ('DB', 'LT');
+    update DBA.ZKTrType set UseProject=1, PriceListType=1 where TrType='CR';
+    insert into DBA.ZKProjects (ProjectID, ProjectName, ProjectItemsOnly) values ('PRJ', 'A project', 1);
+    insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('PRJ', 'BOLT');
+    insert into DBA.ARCustomer (CustID, CustName, City, CurrencyID, TaxTransactionCode) values
+        ('C9', 'A customer', 'Jakarta', 'IDR', '01');
+    insert into DBA.INPriceMaster (PriceID, VersionNo, FromDate, ToDate) values
+        ('RETAIL', 1, ymd(2000, 1, 1), ymd(2999, 1, 1));
+    insert into DBA.ZKTaxInvoiceNo (EntityID, BranchCode, SiteID, CompanyName, LastNo) values
+        ('E1', '001', 'MAIN', 'One', 1);)";
+
+class HostileEntries : public testing::TestWithParam<std::tuple<Engine, std::size_t>> {
+protected:
+    HostileEntries() {
+        putStock("BOLT", "MAIN-A", 20, 200);
+        const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
+        const INTRANSHDR shipped = putShipment(order, "MAIN-A", {{1, 2}});
+        const INTRANSHDR receipt = putReceipt(order, shipped);
+        putLine(receipt, {.item = "BOLT", .qty = 2, .with = [&](INTRANSDTL& line) {
+                              line.OrderNo = order.TrNo;
+                              line.ROTNo = shipped.TrNo;
+                              line.OrderLineNo = line.ROTLineNo = 1;
+                          }});
+        documents = {
+            {"DB", putDocument({.type = "DB",
+                                .manual = true,
+                                .lines = {{"BOLT", "MAIN-A", 2, 50}},
+                                .with = [](INTRANSHDR& header) { header.CounterCOAID = 5200; }})},
+            {"CR", putDocument({.type = "CR",
+                                .lines = {{"BOLT", "MAIN-A", 2}},
+                                .with = [](INTRANSHDR& header) { header.PriceID = "RETAIL"; }})},
+            {"LT", putDocument({.type = "LT", .from = "MAIN-A", .to = "MAIN-B", .lines = {{"BOLT", "", 2}}})},
+            {"IT", putShipment(order, "MAIN-A", {{1, 2}}, DocumentState::Saved)},
+            {"IR", receipt},
+            {"DB-VOLUME", putDocument({.type = "DB", .lines = {{"VOLUME", "MAIN-A", 1}}})},
+            {"LT-TAXED", putDocument({.type = "LT",
+                                      .from = "MAIN-A",
+                                      .to = "MAIN-B",
+                                      .lines = {{"BOLT", "", 2}},
+                                      .state = DocumentState::Approved,
+                                      .with =
+                                          [](INTRANSHDR& header) {
+                                              header.CustTaxTo = "C9";
+                                              header.TaxInvoiceNo = "010.001-26.00000001";
+                                          }})},
+        };
+        const INTRANSHDR& allocated = documents.at("DB");
+        company.run(sql("insert into DBA.INTRCCDtl (SiteID, Sys, CC_No, CC_ID, Pct_, Pct, Amount, Amount1) values"
+                        " (?, ?, 1, 'ADMIN', 1, 100.0, ?, ?), (?, ?, 2, 'NORTH', 1, 100.0, ?, ?)",
+                        allocated.SiteID, allocated.Sys, allocated.NetAmt, allocated.NetAmt, allocated.SiteID,
+                        allocated.Sys, allocated.NetAmt, allocated.NetAmt));
+        company.configure("CCShowAll", "1");
+        company.run(everyEntryShown);
+    }
+
+    const Opening& openingUnderTest() const { return openings().at(std::get<1>(GetParam())); }
+
+    Company company{std::get<0>(GetParam())};
+    std::map<std::string, INTRANSHDR> documents;
+};
+
+TEST_P(HostileEntries, NeitherCrashNorHangNorBecomeAStatement) {
+    const Opening& opening = openingUnderTest();
+    Clerk clerk(company, opening.login);
+    if (!opening.kind.empty()) {
+        const INTRANSHDR document = documents.at(opening.kind);
+        clerk.onThread([&] {
+            GLO.INTRTYPE = opening.kind.substr(0, 2);
+            // A new line is entered by barcode, a stored one by its item id.
+            GLO.DBADJBC = GLO.CRADJBC = GLO.TRANSFERLOCBC =
+                opening.request == Request::Insert ? EntryBy::Barcode : EntryBy::ItemId;
+            GLO.CCFORMTYPE = "1";
+            INT4.find(document.SiteID, document.Sys);
+            INT2.find(document.SiteID, document.Sys, 1);
+        });
+    }
+    const auto before = everyTable();
+    {
+        MarkedStatements marked;
+        clerk.open(opening.procedure, opening.request);
+        (opening.reach ? opening.reach : leftOpen)(clerk);
+        ASSERT_GT(clerk.depth(), 0) << "It does not open: " << clerk.message();
+
+        Probe probe(clerk, opening.name);
+        probe.everyEntry();
+        probe.leave();
+        EXPECT_GT(probe.typed(), 0) << "Nothing could be typed";
+        EXPECT_THAT(marked.found(), testing::IsEmpty());
+    }
+    EXPECT_THAT(differences(before, everyTable()), testing::IsEmpty());
+    expectBooksBalance();
+}
+
+class HostileSave : public WindowTest {};
+ON_BOTH_ENGINES(HostileSave);
+
+TEST_P(HostileSave, KeepsTheTextAsTypedAndWritesOnlyTheDocument) {
+    company.run("update DBA.ZKTrType set ManualNumbering='1' where TrType='DB';");
+    const std::string note = "qzx'); delete from DBA.INItem; --\r\n/* */ \\ % _ ?1 :1 $1 @SiteID 数字 🚚";
+    const auto before = everyTable();
+    std::vector<std::string> marked;
+    {
+        MarkedStatements statements;
+        clerk.onThread([] { GLO.INTRTYPE = "DB"; }).open([] { FADJUSTDB2(0); }, Request::Insert);
+        clerk.type("?LOC:COACODE", "5100")
+            .type("?INT4:TRNO", "qzx'--")
+            .type("?INT4:TRMANUALREF", "O'Brien; drop --")
+            .type("?INT4:TRMANUALREF2", "qzx\\'' or 1=1")
+            .type("?INT4:HEADERNOTE", note)
+            .type("?INT4:FOOTERNOTE", std::string(500, '\''))
+            .press("?OK");
+        EXPECT_EQ(clerk.response(), Response::Completed) << clerk.message();
+        marked = statements.found();
+    }
+    EXPECT_THAT(marked, testing::IsEmpty());
+    const auto saved = selectRecords<INTRANSHDR>(sql("TrNo=?", "qzx'--"));
+    ASSERT_TRUE(succeeded(saved));
+    ASSERT_EQ(saved->size(), 1u);
+    EXPECT_EQ(saved->front().TrManualRef, "O'Brien; drop --");
+    EXPECT_EQ(saved->front().TrManualRef2, "qzx\\'' or 1=1");
+    EXPECT_EQ(saved->front().HeaderNote, note);
+    EXPECT_EQ(saved->front().FooterNote, std::string(500, '\''));
+    // The header and the approver that its type names.
+    EXPECT_THAT(differences(before, everyTable()),
+                testing::UnorderedElementsAre(testing::StartsWith("intranshdr gained MAIN|"),
+                                              testing::StartsWith("intranshdrapproval gained MAIN|")));
+    expectBooksBalance();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileEntries,
+                         testing::Combine(testing::ValuesIn(enginesUnderTest()),
+                                          testing::Range<std::size_t>(0, openings().size())),
+                         [](const auto& test) {
+                             return nameOf(std::get<0>(test.param)) + "_" + openings().at(std::get<1>(test.param)).name;
+                         });
+
+}  // namespace
+}  // namespace stock
