@@ -57,7 +57,11 @@ fs::path settingsFilePath(std::string_view file) {
 }
 
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file) {
-    std::ifstream lines(settingsFilePath(file));
+    // A pipe or a device in its place would never end, or never begin.
+    const fs::path path = settingsFilePath(file);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::string(fallback);
+    std::ifstream lines(path);
     bool inSection = false;
     for (std::string line; std::getline(lines, line);) {
         line = trimmed(withoutByteOrderMark(line));

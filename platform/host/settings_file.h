@@ -6,7 +6,8 @@
 
 namespace stock {
 
-/// A value of a settings file, read afresh; `fallback` when the file, the section or the key is missing.
+/// A value of a settings file, read afresh; `fallback` when the file, the section or the key is missing, and when the
+/// file is no plain file that can be read.
 /// The file's own name, the section and the key are found without regard to case, and "\" separates folders as "/"
 /// does: ".\IN.INI" is also `in.ini` in the working folder.
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file);

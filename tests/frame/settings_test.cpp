@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "platform/host/configuration.h"
+#include "platform/host/settings_file.h"
 #include "platform/host/window_manager.h"
 #include "platform/host/working_context.h"
 #include "src/document/preserved.h"
@@ -75,6 +81,46 @@ TEST_P(Settings, ABrowseHandsOnWhatItFindsOrEachStoresDefault) {
     company.run("insert into DBA.ZKPreserved (LoginID, KeyName, KeyValue) values ('CLERK', 'Glo:UseFormSet', '0');");
     EXPECT_THAT(loaded(), FieldsAre(0, 4, 1));
     GLO.USEFORMSET = GLO.PICTUREPRICE = GLO.LOCATIONID_IS_PROJECTID = 0;
+}
+
+TEST_P(Settings, AHostileFileGivesWhatItPlainlySaysOrTheFallbackAndNeverHangs) {
+    using namespace std::string_literals;
+    const std::string huge(1 << 20, 'h');
+    const auto write = [](const std::string& text) { return [text] { std::ofstream("IN.INI") << text; }; };
+    const std::tuple<const char*, std::function<void()>, std::string> cases[] = {
+        {"a section without its bracket", write("[Preserved\nKey=open"), "open"},
+        {"a key without its value", write("[Preserved]\nKey"), "fallback"},
+        {"a line cut short", write("[Preserved]\nKe"), "fallback"},
+        {"a key before any section", write("Key=outside\n[Preserved]"), "fallback"},
+        {"a huge value", write("[Preserved]\nKey=" + huge), huge},
+        {"binary junk", write("\0\xff\xfe\x01[Preserved]\0\n\x1b=\0\n"s), "fallback"},
+        {"junk among the keys", write("[Preserved]\n\xff\xfe=\0\n\0\nKey=after\n"s), "after"},
+        {"a key twice", write("[Preserved]\nKey=first\nKey=second"), "first"},
+        {"a section twice", write("[Preserved]\nOther=1\n[Other]\nKey=no\n[Preserved]\nKey=again"), "again"},
+        {"a quote left open", write("[Preserved]\nKey=\"open"), "\"open"},
+        {"a folder", [] { fs::create_directory("IN.INI"); }, "fallback"},
+        {"a pipe", [] { mkfifo("IN.INI", 0600); }, "fallback"},
+        {"an endless device", [] { fs::create_symlink("/dev/zero", "in.ini"); }, "fallback"},
+        {"a link to itself", [] { fs::create_symlink("IN.INI", "IN.INI"); }, "fallback"},
+        // Root reads it all the same.
+        {"a file that may not be read",
+         [] {
+             std::ofstream("IN.INI") << "[Preserved]\nKey=private";
+             fs::permissions("IN.INI", fs::perms::none);
+         },
+         geteuid() == 0 ? "private" : "fallback"},
+    };
+    for (const auto& [what, make, expected] : cases) {
+        make();
+        auto read = std::async(std::launch::async, [] { return GETINI("Preserved", "Key", "fallback", ".\\IN.INI"); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            std::fprintf(stderr, "Reading IN.INI hangs on %s.\n", what);
+            std::abort();
+        }
+        EXPECT_EQ(read.get(), expected) << what;
+        fs::remove_all("IN.INI");
+        fs::remove_all("in.ini");
+    }
 }
 
 TEST_P(Settings, AFailedReadIsNoAnswer) {
