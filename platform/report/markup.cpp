@@ -84,9 +84,12 @@ private:
         return &(text_ = mustache::data(shown));
     }
 
-    /// A loop cannot be stopped, so all its rounds are paid for before it starts.
+    /// A loop cannot be stopped, so all its rounds are paid for before it starts. A list that is named only where a
+    /// value stands, since a column has its name, shows nothing there, as any list does.
     const mustache::data* section(const std::string& name, const std::vector<Scope>& rows) const {
-        work_ += rows.size() * sectionLengths_.at(name);
+        const auto length = sectionLengths_.find(name);
+        if (length == sectionLengths_.end()) return nullptr;
+        work_ += rows.size() * length->second;
         if (exhausted()) return nullptr;
         const auto [entry, isNew] = sections_.try_emplace(&rows, mustache::list(rows.size(), yes_));
         for (std::size_t at = 0; isNew && at < rows.size(); ++at) rows_[&entry->second.list_value()[at]] = &rows[at];

@@ -120,16 +120,18 @@ Day date
 Rate decimal = 1.5
 [query Rows]
 select @Name as Echo, @Day as Due '@d10-', @Rate * 1000.001 as Rounded '@n-20.2', @Rate / 4.0 as Exact '@n-20.2+',
-    0 as Zero '@n3' from DBA.ZKSite where SiteID = 'MAIN' or SiteID = @Name;
+    0 as Zero '@n3', 'own' as Other from DBA.ZKSite where SiteID = 'MAIN' or SiteID = @Name;
+[query Other]
+select 1 as One '@n1' from DBA.ZKSite
 [body]
-{{#Rows}}{{Echo}}|{{Due}}|{{Day}}|{{Rounded}}|{{Exact}}|{{Zero}}{{#Zero?}}no{{/Zero?}}{{^Zero?}}!{{/Zero?}}{{/Rows}})");
+{{Other}}{{#Rows}}{{Echo}}|{{Due}}|{{Day}}|{{Rounded}}|{{Exact}}|{{Zero}}{{#Zero?}}no{{/Zero?}}{{^Zero?}}!{{/Zero?}}|{{Other}}{{/Rows}})");
     print("document.report", 0, "None", [] {
         CRYSTALREPORT.setText("Name", "' or 1=1 --<b>\n{{Day}}");
         CRYSTALREPORT.setDate("Day", Date::of(2026, 12, 31));
         CRYSTALREPORT.setText("Undeclared", "x");
     });
     EXPECT_EQ(reports.take().at(0).printout.body,
-              "&apos; or 1=1 --&lt;b&gt;<br>{{Day}}|2026-12-31|31-12-2026|1,500.00|0.375|0!\n");
+              "&apos; or 1=1 --&lt;b&gt;<br>{{Day}}|2026-12-31|31-12-2026|1,500.00|0.375|0!|own\n");
 }
 
 TEST_P(ReportFiles, ANameCannotLeadOutOfTheFolders) {
