@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -148,6 +151,47 @@ TEST_P(ReportFiles, ANameCannotLeadOutOfTheFolders) {
     EXPECT_EQ(print(""), "No report file is set up for this button.");
     EXPECT_THAT(reports.take(), IsEmpty());
     EXPECT_FALSE(printed());
+}
+
+TEST_P(ReportFiles, AHostileNameInTheCompanysFolderIsReadOrPassedOverWithoutHanging) {
+    namespace fs = std::filesystem;
+    const std::string own = testing::TempDir() + "own 'reports\"; --\n" + std::to_string(getpid());
+    fs::create_directories(own);
+    setReportFolders({own, shippedReports()});
+    const std::string page =
+        "[query Q]\nselect ItemID from DBA.INItem where ItemID='BOLT'\n[body]\n{{#Q}}own {{ItemID}}{{/Q}}";
+    const auto file = [&](const std::string& name) { std::ofstream(own + "/" + name) << page; };
+    const std::tuple<std::string, std::function<void()>, std::string> cases[] = {
+        {"doc'; --.report", [&] { file("doc'; --.report"); }, "own BOLT"},
+        {"数字 🚚.report", [&] { file("数字 🚚.report"); }, "own BOLT"},
+        {"\xff\xfe.report", [&] { file("\xff\xfe.report"); }, "own BOLT"},
+        {"two\nlines.report", [&] { file("two\nlines.report"); }, "own BOLT"},
+        {"*.report", [&] { file("doc.report"); }, "The file is not there."},
+        {std::string(300, 'n') + ".report", [] {}, "The file is not there."},
+        // The company's file cannot be read, so the one that comes with the program prints.
+        {"document.report", [&] { fs::create_directory(own + "/document.report"); }, "BOLT"},
+        {"document.report", [&] { mkfifo((own + "/document.report").c_str(), 0600); }, "BOLT"},
+        {"document.report", [&] { fs::create_symlink("/dev/zero", own + "/document.report"); }, "BOLT"},
+        {"big.report",
+         [&] {
+             std::ofstream(own + "/huge") << std::string(1 << 20, 'x');
+             fs::create_symlink(own + "/huge", own + "/big.report");
+         },
+         "The file is too large."},
+    };
+    for (const auto& [name, make, expected] : cases) {
+        make();
+        auto shown = std::async(std::launch::async, [&, name = name] { return print(name); });
+        if (shown.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            std::fprintf(stderr, "Reading the report file %s hangs.\n", name.c_str());
+            std::abort();
+        }
+        const std::string box = shown.get();
+        const std::vector<RecordedReports::Shown> printed = reports.take();
+        EXPECT_THAT(printed.empty() ? box : printed.at(0).text(), HasSubstr(expected)) << name;
+        for (const auto& entry : fs::directory_iterator(own)) fs::remove_all(entry.path());
+    }
+    fs::remove_all(own);
 }
 
 TEST_P(ReportFiles, ABrokenOrHostileFileGetsAMessageAndChangesNothing) {
