@@ -166,11 +166,13 @@ TEST_P(ReportButtons, ParametersComeFromTheContextExpressionsAndConstants) {
         "insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType, ParamKind, ParamValue) values"
         "('4000016', 'Period', '', 'S', 'CurrentPeriod'), ('4000016', 'End', '', 'S', 'EndDate'),"
         "('4000016', 'Entity', 'String', 'E', 'Loc:Entity'), ('4000016', 'Old', 'Number', 'E', 'Loc:OldNew + 4'),"
-        "('4000016', 'Terms', 'String', 'E', 'INT4:TOP_ID'), ('4000016', 'Day', 'Date', 'E', 'today()'),"
-        "('4000016', 'Note', 'Number', 'U', 'As typed'), ('4000015', 'Other', 'String', 'U', 'Not ours');");
+        "('4000016', 'Terms', 'String', 'E', 'INT4:TOP_ID & ''''''; delete from DBA.INTransHdr; --'''),"
+        "('4000016', 'Day', 'Date', 'E', 'today()'), ('4000016', 'Note', 'Number', 'U', 'As typed {{Title}}<b>'),"
+        "('4000015', 'Other', 'String', 'U', 'Not ours');");
     const auto echo = [&](const std::string& taxed) {
         return "2/" + company.value<Date>("select EndDate from DBA.ZKPeriod where PeriodID=2").toString() + "/" +
-               taxed + "/NET30/" + Date::today().toString() + "/As typed/.";
+               taxed + "/NET30&apos;; delete from DBA.INTransHdr; --/" + Date::today().toString() +
+               "/As typed {{Title}}&lt;b&gt;/.";
     };
     put(transfer, "PLAIN");
     put(transfer, "NEW");
