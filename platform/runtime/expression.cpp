@@ -27,6 +27,13 @@ constexpr std::string_view numberCharacters = "0123456789.";
 constexpr std::string_view nameCharacters = "abcdefghijklmnopqrstuvwxyz_0123456789:";
 constexpr std::string_view pictureCharacters = "@sndt0123456789.-";
 
+/// As a message quotes a part of the expression.
+std::string shortened(std::string_view part) {
+    constexpr std::size_t longestQuote = 40;
+    const std::string shown = cut(part, longestQuote);
+    return shown.size() < part.size() ? shown + "..." : shown;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : text_(text), folded_(lower(text)) { advance(); }
@@ -66,16 +73,21 @@ private:
         return true;
     }
 
+    std::string quoted(std::size_t length) const { return shortened(text_.substr(start_, length)); }
+
     Error unexpected() const {
         if (token_.empty()) return {"The expression ends too soon."};
-        return {"The expression cannot be read from: " + std::string(text_.substr(start_))};
+        if (token_ == "'") return {"A text in quotes is not closed: " + quoted(std::string_view::npos)};
+        if (token_.find_first_not_of(numberCharacters) == std::string_view::npos && !Decimal::parse(token_))
+            return {"The number is too large or not valid: " + quoted(token_.size())};
+        return {"The expression cannot be read from: " + quoted(std::string_view::npos)};
     }
 
     Result<Node> applied(std::string_view name, std::vector<Node> arguments) {
         const Operation* operation = findOperation(name);
-        if (!operation) return Error{"Unknown function: " + std::string(name)};
+        if (!operation) return Error{"Unknown function: " + shortened(name)};
         if (arguments.size() < operation->fewestArguments || arguments.size() > operation->mostArguments)
-            return Error{"Wrong number of arguments: " + std::string(name)};
+            return Error{"Wrong number of arguments: " + shortened(name)};
         if (++operations_ > mostOperations) return Error{"The expression is too long."};
         return Node{.operation = operation, .arguments = std::move(arguments)};
     }
@@ -121,7 +133,9 @@ private:
             advance();
             return Node{.constant = std::move(*value)};
         }
-        if (token.find_first_of(nameCharacters) != 0) return unexpected();
+        if (token.find_first_of(nameCharacters) != 0 ||
+            token.find_first_not_of(numberCharacters) == std::string_view::npos)
+            return unexpected();
         const std::string name(text_.substr(start_, token.size()));
         advance();
         return take("(") ? call(token) : Node{.name = name};
@@ -166,7 +180,7 @@ Result<Value> valueOf(const Node& node, const Bindings& names) {
     }
     if (node.name.empty()) return node.constant;
     if (const FieldRef* field = names.find(node.name)) return field->get();
-    return Error{"Unknown name: " + node.name};
+    return Error{"Unknown name: " + shortened(node.name)};
 }
 
 }  // namespace

@@ -53,32 +53,41 @@ TEST_F(Expressions, SeeTheFieldAsItIsNow) {
     EXPECT_TRUE(*filter->holds(names));
 }
 
-TEST_F(Expressions, HostileTextIsAnErrorAndNothingWorse) {
+TEST_F(Expressions, HostileTextIsAClearErrorAndNothingWorse) {
     entity.assign(40000, 'x');
-    const std::string cases[] = {
-        "",
-        "'",
-        "'a''",
-        "(1",
-        "1)",
-        "1 2",
-        "1 +",
-        "clip(1,)",
-        "1/0",
-        "1;--",
-        std::string("1\0", 2),
-        "\xff",
-        "format(1, @n9999.9999)",
-        "Glo:Entity1 & Glo:Entity1",
-        repeated("(", 2000) + "1" + repeated(")", 2000),
-        repeated("-", 4000) + "1",
-        repeated("not ", 1000) + "1",
-        repeated("1+", 2000) + "1",
-        repeated("1", 100000),
-        repeated("9999999999*", 10) + "1",
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "The expression ends too soon."},
+        {"'", "A text in quotes is not closed: '"},
+        {"'a''", "A text in quotes is not closed: 'a''"},
+        {"Glo:Entity1 = 'abc", "A text in quotes is not closed: 'abc"},
+        {"(1", "The expression ends too soon."},
+        {"1)", "The expression cannot be read from: )"},
+        {"1 2", "The expression cannot be read from: 2"},
+        {"1 +", "The expression ends too soon."},
+        {"clip(1,)", "The expression cannot be read from: )"},
+        {"1/0", "The expression divides by zero or gives too large a number."},
+        {"1 / (2 - 2.000)", "The expression divides by zero or gives too large a number."},
+        {"1;--", "The expression cannot be read from: ;--"},
+        {std::string("1\0", 2), std::string("The expression cannot be read from: \0", 37)},
+        {"\xff", "The expression cannot be read from: \xff"},
+        {"1e400", "The expression cannot be read from: e400"},
+        {"1.2.3", "The number is too large or not valid: 1.2.3"},
+        {repeated("9", 400), "The number is too large or not valid: " + repeated("9", 40) + "..."},
+        {repeated("9999999999*", 10) + "1", "The expression divides by zero or gives too large a number."},
+        {"INT4:TrNo & 1", "Unknown name: INT4:TrNo"},
+        {"'x' & " + repeated("y", 300), "Unknown name: " + repeated("y", 40) + "..."},
+        {"exec('rm -rf /')", "Unknown function: exec"},
+        {"format(1, @n9999.9999)", "The expression has a picture that cannot be read."},
+        {"Glo:Entity1 & Glo:Entity1", "The expression's value is too long."},
+        {repeated("(", 2000) + "1" + repeated(")", 2000), "The expression is nested too deeply."},
+        {repeated("-", 4000) + "1", "The expression is nested too deeply."},
+        {repeated("not ", 1000) + "1", "The expression is nested too deeply."},
+        {repeated("left(", 100) + "'x'" + repeated(")", 100), "The expression is nested too deeply."},
+        {repeated("1+", 2000) + "1", "The expression is too long."},
+        {repeated("1", 100000), "The expression is too long."},
     };
-    for (const std::string& text : cases) {
-        EXPECT_TRUE(outcome(text).starts_with('!')) << text.substr(0, 40);
+    for (const auto& [text, message] : cases) {
+        EXPECT_EQ(outcome(text), '!' + message) << text.substr(0, 40);
         EXPECT_EQ(evaluateOrEmpty(text, names).asText(), "");
     }
 }
