@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/desktop/control_view.h"
 #include "platform/desktop/icons.h"
@@ -36,6 +37,13 @@ QSettings keptFormats(const std::string& file) {
 }
 
 QString formatKey(const QString& name) { return "ListFormats/" + name; }
+
+/// A pipe or a device in the settings file's place would hold the window up for ever.
+bool keepsFormats(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(settingsFilePath(file), error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
 
 int rowPitch() { return lineHeight() - 2; }
 
@@ -182,7 +190,7 @@ Grid::~Grid() { keepFormat(); }
 /// For each place, left to right: the column, and its width if the user chose one, else 0.
 void Grid::keepFormat() const {
     const bool arranged = horizontalHeader()->sectionsMoved() || std::ranges::any_of(columns_, &Column::sizedByUser);
-    if (formatName_.isEmpty() || !arranged) return;
+    if (formatName_.isEmpty() || !arranged || !keepsFormats(formatFile_)) return;
     QStringList format;
     for (int place = 0; place < columnCount(); ++place) {
         const int index = horizontalHeader()->logicalIndex(place);
@@ -192,6 +200,7 @@ void Grid::keepFormat() const {
 }
 
 void Grid::recallFormat() {
+    if (!keepsFormats(formatFile_)) return;
     const QStringList format = keptFormats(formatFile_).value(formatKey(formatName_)).toStringList();
     if (format.size() != columnCount()) return;
     for (int place = 0; place < columnCount(); ++place) {
