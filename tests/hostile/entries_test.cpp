@@ -389,6 +389,8 @@ protected:
                         allocated.SiteID, allocated.Sys, allocated.NetAmt, allocated.NetAmt, allocated.SiteID,
                         allocated.Sys, allocated.NetAmt, allocated.NetAmt));
         company.configure("CCShowAll", "1");
+        // Every line form works this out for its item; it is nested far too deeply to be worked out.
+        company.configure("IN_UserDefinedDesc", std::string(120, '(') + "INI26:ItemID" + std::string(120, ')'));
         company.run(everyEntryShown);
     }
 
