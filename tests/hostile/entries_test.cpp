@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/database/schema.h"
+#include "platform/records/lots.h"
 #include "platform/runtime/text.h"
 #include "src/accounting/account_lists.h"
 #include "src/accounting/cost_centres.h"
@@ -22,6 +23,7 @@
 #include "src/adjustment/debit/line_form.h"
 #include "src/adjustment/debit/pick_lists.h"
 #include "src/adjustment/pick_lists.h"
+#include "src/frame/outside_procedures.h"
 #include "src/transfer/intersite/browse.h"
 #include "src/transfer/intersite/header_form.h"
 #include "src/transfer/intersite/line_form.h"
@@ -134,6 +136,15 @@ const std::vector<Opening>& openings() {
         {"orders_with_shipments", SELECT_ROT2, None, "IR", "EASTCLERK"},
         {"receiving_location", SELECTLOCATION_TROR, None, "IR", "EASTCLERK"},
         {"shipment_lines_to_receive", SELECTLINE_OUTSTANDROT, None, "IR", "EASTCLERK"},
+        // What the windows open in the host and the sibling modules.
+        {"document_remark", FINADDREMARKS, Insert, "DB"},
+        {"line_remark", FINADDREMARKSDTL, Insert, "DB"},
+        {"document_number", CHANGETRNO, None, "DB"},
+        {"extra_fields_of_an_approved_line", [] { FIN_EDITEXTRAFIELDS("Location Transfer"); }, Change, "LT-TAXED"},
+        {"header_extra_field_values", TZKHEADER1, Select, "DB"},
+        {"line_extra_field_values", TZKDETAIL1, Select, "DB"},
+        {"arriving_lot", [] { FINTRANSLOT2(0, 0, 0, 0); }, Insert, "DB-LOT"},
+        {"leaving_lot", [] { FINTRANSLOT_OUT(0, 0, 0, 10, 0); }, Insert, "CR-LOT"},
     };
     return all;
 }
@@ -352,6 +363,7 @@ class HostileEntries : public testing::TestWithParam<std::tuple<Engine, std::siz
 protected:
     HostileEntries() {
         putStock("BOLT", "MAIN-A", 20, 200);
+        putStock("LOT", "MAIN-LOT", 10, 100, {{"A", 10}});
         const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 10}}});
         const INTRANSHDR shipped = putShipment(order, "MAIN-A", {{1, 2}});
         const INTRANSHDR receipt = putReceipt(order, shipped);
@@ -372,6 +384,8 @@ protected:
             {"IT", putShipment(order, "MAIN-A", {{1, 2}}, DocumentState::Saved)},
             {"IR", receipt},
             {"DB-VOLUME", putDocument({.type = "DB", .lines = {{"VOLUME", "MAIN-A", 1}}})},
+            {"DB-LOT", putDocument({.type = "DB", .lines = {{"LOT", "MAIN-LOT", 2, 0, {{"A", 2}}}}})},
+            {"CR-LOT", putDocument({.type = "CR", .lines = {{"LOT", "MAIN-LOT", 1, 0, {{"A", 1}}}}})},
             {"LT-TAXED", putDocument({.type = "LT",
                                       .from = "MAIN-A",
                                       .to = "MAIN-B",
@@ -413,6 +427,11 @@ TEST_P(HostileEntries, NeitherCrashNorHangNorBecomeAStatement) {
             GLO.CCFORMTYPE = "1";
             INT4.find(document.SiteID, document.Sys);
             INT2.find(document.SiteID, document.Sys, 1);
+            INTL.find(document.SiteID, document.Sys, 1, "");
+            GLO.SITEID = document.SiteID;
+            GLO.SYS = document.Sys;
+            GLO.LINENO = 1;
+            GLO.APP = "IN";
         });
     }
     const auto before = everyTable();
