@@ -235,6 +235,8 @@ public:
         for (std::size_t sort = 0; sort < sorts && usable("?SORTLIST"); ++sort) {
             timed("sort", [&] { clerk_.choose("?SORTLIST", clerk_["?SORTLIST"].choices.at(sort)); });
             settle();
+            if (usable("?SORTBUTTON")) timed("sort", [&] { clerk_.press("?SORTBUTTON"); });
+            settle();
             for (const std::string& value : hostileSample(round++)) typeInto("?LOCATOR", value);
         }
     }
