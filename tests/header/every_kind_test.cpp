@@ -140,13 +140,15 @@ TEST_P(EveryHeader, TheInterSiteKindsOfferTheEntitiesGrantedToTheLoginAndTheOthe
     }
 }
 
-TEST_P(EveryHeader, ATypedNumberMustBeUniqueAlsoAtOk) {
+TEST_P(EveryHeader, ATypedNumberMustBeUniqueAndNoTemporaryOneAlsoAtOk) {
     company.run("update DBA.ZKTrType set ManualNumbering='1';");
     putDocument({.type = "CR", .number = "O'NE"});
     insert(debit);
     EXPECT_EQ(complete(debit).press("?OK").focus(), "?INT4:TRNO");
     EXPECT_EQ(clerk.text("?INT4:TRNO"), "");
     EXPECT_EQ(clerk.type("?INT4:TRNO", "o'ne").message(), "Transaction No already exists");
+    EXPECT_EQ(clerk.text("?INT4:TRNO"), "");
+    EXPECT_EQ(clerk.type("?INT4:TRNO", ":7").message(), "A number cannot begin with a colon.");
     EXPECT_EQ(clerk.text("?INT4:TRNO"), "");
 
     clerk.type("?INT4:TRNO", "TWO");

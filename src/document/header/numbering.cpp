@@ -1,5 +1,6 @@
 #include "src/document/header/numbering.h"
 
+#include "src/document/header/field_rule.h"
 #include "src/document/state.h"
 #include "src/frame/outside_procedures.h"
 
@@ -51,6 +52,12 @@ void addNumbering(HeaderForm& form) {
     // number it has until the browse's Change No.
     form.on(Moment::LinesChanged, [&form] {
         if (form.isNew() && form.type.isNumberedByHand() && INT4.hasTemporaryNumber()) INT4.TrNo.clear();
+    });
+    // One that begins with a colon is a temporary number, which the document would keep for good.
+    onChange(form.window, numberControl, INT4.TrNo, [](const std::string& wanted) -> Refusal {
+        if (wanted.starts_with(':')) return {warning("A number cannot begin with a colon."), numberControl};
+        INT4.TrNo = wanted;
+        return none;
     });
     form.window.onAccept(numberControl, needsUniqueNumber);
     form.onOk([&form] { return form.isNew() && form.type.isNumberedByHand() ? needsTypedNumber() : none; });
