@@ -6,7 +6,6 @@
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <set>
 
 #include "platform/database/schema.h"
 #include "platform/records/lots.h"
@@ -55,7 +54,8 @@ struct Opening {
     std::string name;
     std::function<void()> procedure;
     Request request = Request::None;
-    /// Whose header and first line are in the buffers: DB, CR, LT, IT or IR; none when empty.
+    /// Whose header, first line and its lot are in the buffers: a key of HostileEntries::documents, whose first two
+    /// letters name the type; none when empty.
     std::string kind;
     std::string login = "CLERK";
     /// From the window that the procedure opens to the one that is worked, when that is another.
@@ -247,7 +247,7 @@ public:
             if (clerk_.questionIsUp())
                 clerk_.yes();
             else if (clerk_.boxIsUp())
-                note(clerk_.box());
+                expectNoFileError(clerk_.box());
             else
                 timed("Esc", [&] { clerk_.key(Key::Esc); });
         }
@@ -311,14 +311,15 @@ private:
     }
 
     void answer(const Message& box) {
-        note(box);
+        expectNoFileError(box);
         if (box.isQuestion)
             clerk_.no();
         else
             clerk_.message();
     }
 
-    void note(const Message& box) { EXPECT_NE(box.title, "File Error") << where_ << ": " << box.text; }
+    /// A statement that failed took a value in a form that the database could not have.
+    void expectNoFileError(const Message& box) { EXPECT_NE(box.title, "File Error") << where_ << ": " << box.text; }
 
     template <class Work>
     void timed(const std::string& what, Work work) {
