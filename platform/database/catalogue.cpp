@@ -18,10 +18,26 @@ Columns declaredIn(Nodes list) {
     return columns;
 }
 
+/// A sum or difference of operands, nothing else.
+bool isSum(std::span<const Node> item) {
+    if (item.size() % 2 == 0) return false;
+    for (std::size_t at = 1; at < item.size(); at += 2)
+        if (!item[at].is("+") && !item[at].is("-")) return false;
+    return true;
+}
+
+/// A value, or a sum that a decimal takes: each of its whole numbers counts as a decimal, for an expression of whole
+/// numbers alone would otherwise be worked, and stored, as a whole number of ten-thousandths.
+void fitItem(std::span<Node> item, Type type, std::span<const Value> arguments) {
+    if (item.size() == 1) return fit(item[0], type, arguments);
+    if (type == Type::Decimal && isSum(item))
+        for (std::size_t at = 0; at < item.size(); at += 2) fit(item[at], type, arguments);
+}
+
 void fitList(std::span<Node> list, const Columns& columns, std::span<const Value> arguments) {
     const auto items = split(list);
     for (std::size_t at = 0; at < std::min(items.size(), columns.size()); ++at)
-        if (items[at].size() == 1) fit(items[at][0], columns[at].type, arguments);
+        fitItem(items[at], columns[at].type, arguments);
 }
 
 /// The columns that `insert into Table` or `insert into Table(…)` fills, in order.
@@ -131,6 +147,11 @@ void fit(Node& value, Type type, std::span<const Value> arguments) {
     if (type == Type::Decimal) {
         if (value.kind == Kind::Whole || (value.kind == Kind::Text && Decimal::parse(value.text)))
             value.kind = Kind::Decimal;
+        // One decimal factor makes a decimal product.
+        if (value.kind == Kind::Brackets) fitItem(value.children, type, arguments);
+        if (value.kind == Kind::Call && value.key == "*")
+            if (const auto factors = split(std::span(value.children)); !factors.empty())
+                fitItem(factors[0], type, arguments);
         if (given == Type::Integer) value = call("todecimal", {value});
         if (given == Type::Real) value = call("*", {value, {Kind::Symbol, ",", ","}, {Kind::Decimal, "1.0"}});
     } else if (type == Type::Real || type == Type::Integer) {

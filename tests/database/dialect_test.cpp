@@ -121,6 +121,14 @@ TEST_P(Dialect, ABareNumberTakesTheTypeOfItsColumn) {
         {sql("select Kilos from DBA.Box where BoxNo=1"), "1.1"},
         {sql("select BoxNo from DBA.Box where BoxNo=2"), 2_d},
     });
+    // So do the whole numbers of a sum or product that a decimal column takes.
+    company.run("insert into DBA.Box (ShelfID, BoxNo, Kilos) values ('A', 6, 20000 * 2), ('A', 7, (1 + 2) * 2 - 1)");
+    company.run("update DBA.Box set Kilos = 3 * 4 where BoxNo=5");
+    expectAnswers({
+        {sql("select Kilos from DBA.Box where BoxNo=6"), 40000_d},
+        {sql("select Kilos from DBA.Box where BoxNo=7"), 5_d},
+        {sql("select Kilos from DBA.Box where BoxNo=5"), 12_d},
+    });
 }
 
 TEST_P(Dialect, TextIgnoresCaseAndTrailingBlanksThroughEveryExpression) {
