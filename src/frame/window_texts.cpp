@@ -4,6 +4,7 @@ namespace stock {
 namespace {
 
 constexpr TextPair pairs[] = {
+    {" Approval Characteristics ", " Sifat Pengesahan "},
     {"&Advance", "Uang &Muka"},
     {"&Approve", "&Sahkan"},
     {"&Customer Statement", "Re&kening Pelanggan"},
@@ -110,6 +111,8 @@ constexpr TextPair pairs[] = {
     {"Outstanding QT", "Sisa Kts"},
     {"Outstanding Qty", "Sisa Kuantitas"},
     {"Outstanding", "Sisa"},
+    {"OutStanding QT", "Sisa Kts"},
+    {"OutStanding Qty", "Sisa Kuantitas"},
     {"Pct", "Persen"},
     {"Pct:", "Persen:"},
     {"Post Status", "Status Posting"},
