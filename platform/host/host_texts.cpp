@@ -16,6 +16,8 @@ constexpr TextPair pairs[] = {
     {"Update Cancelled", "Perubahan Dibatalkan"},
     {"Are you sure you want to cancel?", "Yakin akan membatalkan?"},
     {"View Record", "Lihat Data"},
+    // The search bar of a list. "&Select" keeps its letter beside it.
+    {"Sea&rch:", "Ca&ri:"},
 
     // The menu.
     {"Stock Movements", "Mutasi Persediaan"},

@@ -6,7 +6,7 @@ namespace stock {
 
 Element searchBar(Picture locator) {
     return Row{
-        label("?SEARCHPROMPT", "&Search:"),
+        label("?SEARCHPROMPT", "Sea&rch:"),
         entry("?LOCATOR", {}, locator).tip("Enter search data and press tab..."),
         button("?BUTTONLOCATORCLEAR", "").icon(Icon::Clear).tip("Clear Locator").skipped(),
         stretch(),

@@ -84,7 +84,7 @@ TEST(PickLists, AndExtraFieldsFitTheScreenInBothLanguages) {
         for (const auto& [name, on, window, tab] : windows) {
             const WindowThread thread([&] { onThreadOf(company, on, window); });
             user.settle();
-            if (!tab.empty()) user.keys(language == "id" && tab == "{Alt+X}" ? "{Alt+I}" : tab);
+            if (!tab.empty()) user.keys(language == "id" && tab == "{Alt+X}" ? "{Alt+T}" : tab);
             user.screenshot(name + "-" + language);
             EXPECT_THAT(user.layoutFaults(), testing::IsEmpty()) << name << " " << language;
         }

@@ -226,9 +226,11 @@ TEST_P(Browse, SelectsOnlyWhenAskedToAndOnlyARow) {
     EXPECT_EQ(clerk.key(Key::Esc).response(), Response::Cancelled);
 }
 
-TEST_P(Browse, TheLetterOfSearchAndSelectStepsBetweenThem) {
-    clerk.open(seriesBrowse, Request::Select);
-    for (const char* control : {"?LOCATOR", "?SELECT", "?LOCATOR"}) EXPECT_EQ(clerk.alt('s').focus(), control);
+TEST_P(Browse, SearchAndSelectEachHaveALetterOfTheirOwn) {
+    clerk.open(seriesBrowse, Request::Select).highlight("117");
+    EXPECT_EQ(clerk.alt('r').focus(), "?LOCATOR");
+    EXPECT_EQ(clerk.alt('s').response(), Response::Completed);
+    clerk.onThread([] { EXPECT_EQ(ZKT4.BranchCode, "117"); });
 }
 
 TEST_P(Browse, RowsAddedUnderAnUntouchedNewRecordAreNotCancelledUnasked) {

@@ -56,6 +56,18 @@ TEST_F(Keyboard, TabFollowsTheReadingOrderOfWhatCanBeWorked) {
     EXPECT_THAT(accepted, ElementsAre("?MORE"));
 }
 
+TEST_F(Keyboard, ALetterThatTwoControlsShareStepsBetweenThemAndPressesNeither) {
+    clerk.open([this] {
+        WINDOWMANAGER window("Shared", {"Shared", Column{Form{Field{"&Search:", entry("?ITEM", item, "@s5")}},
+                                                         Buttons{button("?SELECT", "&Select"), cancelButton()}}});
+        window.on(EventKind::Accepted, [&] { accepted.push_back(window.event().control->name()); });
+        window.Run();
+    });
+    EXPECT_EQ(clerk.focus(), "?ITEM");
+    for (const char* control : {"?SELECT", "?ITEM", "?SELECT"}) EXPECT_EQ(clerk.alt('s').focus(), control);
+    EXPECT_THAT(accepted, testing::Not(testing::Contains("?SELECT")));
+}
+
 TEST_F(Keyboard, EnterAcceptsTheEntryBeforeOkAndEscDoesNot) {
     open();
     EXPECT_EQ(clerk.type("?QTY", "2.5", Key::Enter).response(), Response::Completed);
