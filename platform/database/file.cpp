@@ -1,6 +1,7 @@
 #include "platform/database/file.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/database/rows.h"
 #include "platform/runtime/error_handler.h"
@@ -18,8 +19,9 @@ Error noRowRead(const Table& table) { return {"No record of " + std::string(tabl
 
 }  // namespace
 
-FILEMANAGER::FILEMANAGER(const Table& layout, void* record, std::string_view prefix, RecordMaker makeRecord)
-    : layout_(layout), record_(record), prefix_(prefix), makeRecord_(makeRecord) {
+FILEMANAGER::FILEMANAGER(const Table& layout, void* record, std::size_t recordSize, std::string_view prefix,
+                         RecordMaker makeRecord)
+    : layout_(layout), record_(record), recordSize_(recordSize), prefix_(prefix), makeRecord_(makeRecord) {
     filesOfThisThread().push_back(this);
 }
 
@@ -189,6 +191,18 @@ std::vector<const TableColumn*> FILEMANAGER::columnsOf(TableKey key) const { ret
 void FILEMANAGER::bindFields(Bindings& names) const {
     for (const TableColumn& column : layout_.columns)
         names.bind(std::string(prefix_) + ":" + std::string(column.name), field(column));
+}
+
+bool FILEMANAGER::holds(FieldRef field) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(record_);
+    const auto address = reinterpret_cast<std::uintptr_t>(field.address());
+    return address >= start && address < start + recordSize_;
+}
+
+FILEMANAGER* bufferHolding(FieldRef field) {
+    for (FILEMANAGER* file : filesOfThisThread())
+        if (file->holds(field)) return file;
+    return nullptr;
 }
 
 std::optional<FieldOwner> ownerOf(FieldRef field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -76,13 +77,16 @@ public:
     /// The record's prefix, which is also the table's alias in a list's statement.
     std::string_view prefix() const { return prefix_; }
     FieldRef field(const TableColumn& column) const { return column.in(record_); }
+    /// Whether the field is a member of the record, a column or not.
+    bool holds(FieldRef field) const;
     std::vector<const TableColumn*> columnsOf(TableKey key) const;
     /// Binds every field as "PREFIX:Name".
     void bindFields(Bindings& names) const;
 
 protected:
     using RecordMaker = std::shared_ptr<void> (*)();
-    FILEMANAGER(const Table& layout, void* record, std::string_view prefix, RecordMaker makeRecord);
+    FILEMANAGER(const Table& layout, void* record, std::size_t recordSize, std::string_view prefix,
+                RecordMaker makeRecord);
     ~FILEMANAGER();
 
 private:
@@ -96,6 +100,7 @@ private:
 
     const Table& layout_;
     void* record_;
+    std::size_t recordSize_;
     std::string_view prefix_;
     RecordMaker makeRecord_;
     /// Empty when the buffer holds no row. Each read starts a new one, which a rollback of earlier writes leaves alone.
@@ -107,7 +112,7 @@ template <class Record>
 class File : public Record, public FILEMANAGER {
 public:
     explicit File(std::string_view prefix = {})
-        : FILEMANAGER(Record::table(), static_cast<Record*>(this), prefix, blankRecord) {}
+        : FILEMANAGER(Record::table(), static_cast<Record*>(this), sizeof(Record), prefix, blankRecord) {}
 
     Record& record() { return *this; }
     const Record& record() const { return *this; }
@@ -122,6 +127,8 @@ struct FieldOwner {
     const TableColumn* column;
 };
 std::optional<FieldOwner> ownerOf(FieldRef field);
+/// The buffer of this thread that the field is a member of, though maybe of no column; null when there is none.
+FILEMANAGER* bufferHolding(FieldRef field);
 
 /// What the database side does when a file object writes a row of a table. Each rule runs in the write's transaction,
 /// in place of the plain write, and gets the records as the table's own struct. Null means the plain write.
