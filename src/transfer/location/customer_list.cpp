@@ -12,6 +12,8 @@ namespace {
 
 PickList customers(std::string& creditStatus) {
     ART.find(1);
+    ListColumn groupA = column(ART.GroupA_Caption, ARC11.Description, "@s40", 16);
+    groupA.hidden = ART.GroupA_Caption.empty();
     const Sql ofLoginsEntities = sql("exists (select 1 from DBA.ARGLGroupDtl held join DBA.LoginEntities granted"
                                      " on granted.EntityID=held.EntityID where held.ID=ARG.ID and granted.LoginID=?)",
                                      GLO.CURRENTLOGIN);
@@ -27,8 +29,7 @@ PickList customers(std::string& creditStatus) {
                       {ARC9, sql("ARC9.GroupC_ID=ARC7.GroupC_ID")},
                       {ARC10, sql("ARC10.GroupD_ID=ARC7.GroupD_ID")}},
             .columns = {column("Cust ID", ARC7.CustID, "@s10"), column("Customer Name", ARC7.CustName, "@s50", 24),
-                        column("Address", ARC7.Address, "@s200", 24),
-                        column(ART.GroupA_Caption, ARC11.Description, "@s40", 16)},
+                        column("Address", ARC7.Address, "@s200", 24), groupA},
             .sorts = {{"ID", ARC7.CustID},
                       {"Name", ARC7.CustName},
                       {"Address", ARC7.Address},
