@@ -60,6 +60,10 @@ TEST_P(ItemLists, ATransferListOpensOnTheLinesItemReadyToSearch) {
                                              "On Hand Qty", "Unit ID"));
     EXPECT_EQ(clerk.focus() + " " + clerk.cell("Item ID"), "?LOCATOR STD");
     clerk.key(Key::Up).key(Key::Enter).onThread([] { EXPECT_EQ(INI26.Barcode, "1001"); });
+
+    clerk.onThread([] { GLO.TRANSFERLOCBC = 1; }).open([] { IN_CHOOSE_ITEMTRF(1); }, Request::Select);
+    EXPECT_EQ(clerk.title() + ", " + clerk.headers().front(), "Select ItemID, Item ID");
+    clerk.key(Key::Esc);
 }
 
 TEST_P(ItemLists, AnAdjustmentLineGetsTheListThatSuitsIt) {
