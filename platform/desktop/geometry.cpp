@@ -25,6 +25,20 @@ class Blank : public Piece {
 
 bool isBlank(const std::unique_ptr<Piece>& piece) { return dynamic_cast<const Blank*>(piece.get()) != nullptr; }
 
+/// Takes the room of its piece and leaves it unseen.
+class Room : public Piece {
+public:
+    explicit Room(std::unique_ptr<Piece> like) : like_(std::move(like)) {}
+
+    bool present() const override { return like_->present(); }
+    Extent extent() const override { return like_->extent(); }
+    void place(const QRect&, Places&) const override {}
+    bool isCompound() const override { return like_->isCompound(); }
+
+private:
+    std::unique_ptr<Piece> like_;
+};
+
 /// Pieces one after another.
 class Line : public Piece {
 public:
@@ -196,6 +210,9 @@ std::unique_ptr<Piece> arrange(ControlKind kind, Pieces pieces) {
     if (kind == ControlKind::Field && !pieces.empty()) return std::make_unique<FieldLine>(std::move(pieces));
     switch (kind) {
         case ControlKind::Stretch: return std::make_unique<Blank>();
+        case ControlKind::Room:
+            if (pieces.size() == 1) return std::make_unique<Room>(std::move(pieces.front()));
+            return std::make_unique<Blank>();
         case ControlKind::Form: return std::make_unique<FormLines>(std::move(pieces));
         case ControlKind::Row:
         case ControlKind::Buttons: return std::make_unique<RowLine>(std::move(pieces));

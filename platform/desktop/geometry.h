@@ -57,7 +57,7 @@ public:
 
 using Pieces = std::vector<std::unique_ptr<Piece>>;
 
-/// A Column, Row, Form, Field or Buttons of the pieces, or a Stretch.
+/// A Column, Row, Form, Field or Buttons of the pieces, a Stretch, or the Room of one piece.
 std::unique_ptr<Piece> arrange(ControlKind kind, Pieces pieces);
 
 }  // namespace stock::desktop

@@ -74,6 +74,11 @@ Element stretch() { return {ControlKind::Stretch, {}}; }
 
 Element when(bool present, Element element) { return present ? std::move(element) : Element{}; }
 
+Element room(Element like) {
+    like.traits.name.clear();
+    return {ControlKind::Room, {}, {std::move(like).disabled()}};
+}
+
 Element group(std::string name, std::vector<Element> content) {
     return {ControlKind::Group, std::move(name), std::move(content)};
 }

@@ -31,6 +31,8 @@ enum class ControlKind {
     Field,
     Buttons,
     Stretch,
+    /// As wide as its one element, which is not shown.
+    Room,
     // Holders that rules hide and disable as a whole.
     Group,
     Box,
@@ -155,6 +157,9 @@ struct Field : Element {
 Element stretch();
 /// The element, or nothing.
 Element when(bool present, Element element);
+/// The room of an element that a row lacks, so that what follows in the row lines up with the rows around it. The
+/// element is never shown nor worked.
+Element room(Element like);
 /// Has no frame and no layout of its own: its children are laid out as its parent's. It needs no name.
 Element group(std::string name, std::vector<Element> content);
 /// A frame with a caption around a column.

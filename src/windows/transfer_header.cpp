@@ -131,7 +131,8 @@ HeaderWindow locationTransferHeaderWindow(TransferShown& shown) {
 HeaderWindow interSiteTransferHeaderWindow(TransferShown& shown) {
     HeaderContent content = transfer(shown, "Update Inter Site Transfer", "?GROUPEXTFIELD6");
     content.identity = identity(shown, orderField());
-    content.particulars = Form{fromField(shown, false, lookupButton("?CALLLOOKUP")), toField(shown, {})};
+    content.particulars =
+        Form{fromField(shown, false, lookupButton("?CALLLOOKUP")), toField(shown, room(lookupButton("")))};
     content.ownTab = taxTab(shown, true, "@d6-");
     return headerWindow(shown, std::move(content));
 }
@@ -139,7 +140,8 @@ HeaderWindow interSiteTransferHeaderWindow(TransferShown& shown) {
 HeaderWindow interSiteReceiptHeaderWindow(TransferShown& shown) {
     HeaderContent content = transfer(shown, "Update Inter Site Receipt", "?EXTFIELD6GROUP");
     content.identity = identity(shown, orderField());
-    content.particulars = Form{fromField(shown, true, {}), toField(shown, lookupButton("?CALLLOOKUP"))};
+    content.particulars =
+        Form{fromField(shown, true, room(lookupButton(""))), toField(shown, lookupButton("?CALLLOOKUP"))};
     content.ownTab = taxTab(shown, false, "@d6-");
     content.otherReference = otherReferenceEntry().disabled();
     return headerWindow(shown, std::move(content));

@@ -3,11 +3,14 @@
 #include "platform/desktop/window_thread.h"
 #include "platform/host/request.h"
 #include "platform/host/working_context.h"
+#include "src/transfer/intersite/header_form.h"
 #include "src/transfer/location/header_form.h"
+#include "src/transfer/receipt/header_form.h"
 #include "tests/desktop/typist.h"
 #include "tests/support/books.h"
 #include "tests/support/company.h"
 #include "tests/support/language.h"
+#include "tests/support/orders.h"
 
 namespace stock {
 namespace {
@@ -55,6 +58,31 @@ TEST(TransferHeaders, ALocationTransferFitsTheScreenWithAllItsPartsInBothLanguag
             user.keys("{Ctrl+Tab}");
         }
         user.keys("{Esc}");
+    }
+}
+
+// Each inter-site document has a lookup beside only one of its locations; the other keeps its room.
+TEST(TransferHeaders, TheLocationsOfAnInterSiteDocumentLineUpTheirDescriptions) {
+    Company company(Engine::SQLite);
+    putStock("BOLT", "MAIN-A", 10, 100);
+    const PSTRANSHDR order = putOrder({.lines = {{"BOLT", 4}}});
+    const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 4}});
+    const INTRANSHDR receipt = putReceipt(order, shipment);
+
+    Typist user;
+    const std::vector<std::pair<INTRANSHDR, void (*)(int)>> forms{{shipment, FROTRANSFER}, {receipt, FRORECEIPT}};
+    for (const auto& [document, form] : forms) {
+        const WindowThread thread([&] {
+            const ThreadConnection connection(company.connect());
+            GLO.adopt(*loadWorkingContext("SUPER"));
+            INT4.find(document.SiteID, document.Sys);
+            call(Request::Change, [form] { form(0); });
+        });
+        user.settle();
+        EXPECT_EQ(user.text("?LOCDESC1") + ", " + user.text("?LOCDESC2"),
+                  document.TrType == "IT" ? "Rack A, On the road" : "On the road, East rack");
+        EXPECT_EQ(user.widget("?LOCDESC1").x(), user.widget("?LOCDESC2").x()) << document.TrType;
+        EXPECT_THAT(user.layoutFaults(), testing::IsEmpty());
     }
 }
 

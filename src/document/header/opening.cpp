@@ -56,6 +56,8 @@ void openViewOnly(HeaderForm& form) {
 Restriction everythingButLooking(const Window& window) {
     Restriction restriction;
     for (const Control* control : window.controls()) {
+        // What has no name, such as the room of a missing lookup, is never worked.
+        if (control->name().empty()) continue;
         const bool isAction = control->kind() == ControlKind::Button && control->traits().role == ButtonRole::None;
         if (control->editsField()) restriction.makesReadOnly.push_back(control->name());
         if (isAction && !control->name().starts_with("?CHANGE")) restriction.disables.push_back(control->name());
