@@ -41,7 +41,8 @@
 namespace stock {
 namespace {
 
-/// Every part that a window may show: extra fields with their lists, a customer, a project, lots, a tax customer.
+/// Every part that a window may show: extra fields with their lists, a customer, a project, lots, a tax customer and
+/// the captions of the report buttons.
 constexpr const char* everyPart = R"(
     update DBA.ZKSetup set Hdr1Name='Reason', Hdr2Name='Carrier', Hdr3Name='Vessel', Hdr4Name='Voyage',
         Hdr5Name='Weight', HdrDate1='Due', lookup1=1, lookup2=1, lookup3=1, lookup4=1,
@@ -72,7 +73,17 @@ constexpr const char* everyPart = R"(
     insert into DBA.ZKTaxInvoiceNo (EntityID, SiteID, BranchCode, CompanyName) values ('E1', 'MAIN', '001', 'Ours');
     insert into DBA.ZK_INTaxInvoiceSet (EntityID, BranchCode, TrType) values ('E1', '001', 'LT');
     update DBA.ZKTrType set UseProject=1, PriceListType=1 where TransCode in (5, 6);
-    update DBA.ZKTrType set SalesOrderLink=1 where TrType='LT';)";
+    update DBA.ZKTrType set SalesOrderLink=1 where TrType='LT';
+    insert into DBA.ZK_PrintButtonReportFile (ReportID, Caption) values
+        ('4000001', 'Print'), ('4000001R', 'Reprint'), ('4000002', 'Store copy'), ('4000003', 'Finance copy'),
+        ('4000004', 'Audit copy'), ('4000005', 'File copy'), ('4000006', 'Print'), ('4000006R', 'Reprint'),
+        ('4000007', 'Store copy'), ('4000008', 'Finance copy'), ('4000009', 'Audit copy'), ('4000010', 'File copy'),
+        ('4000011', 'Print'), ('4000011R', 'Reprint'), ('4000012', 'Store copy'), ('4000013', 'Finance copy'),
+        ('4000014', 'Audit copy'), ('4000015', 'File copy'), ('4000016', 'Print Tax Inv'), ('4000017', 'Print'),
+        ('4000017R', 'Reprint'), ('4000018', 'Store copy'), ('4000019', 'Finance copy'), ('4000020', 'Audit copy'),
+        ('4000021', 'File copy'), ('4000022', 'Print Tax Inv'), ('4000023', 'Print'), ('4000023R', 'Reprint'),
+        ('4000024', 'Store copy'), ('4000025', 'Finance copy'), ('4000026', 'Audit copy'), ('4000027', 'File copy'),
+        ('4000028', 'Print Tax Inv');)";
 
 /// The document's header and first line in the buffers, and its key in GLO, as its forms leave them.
 std::function<void()> on(const INTRANSHDR& document, int lineNo = 1) {
