@@ -175,12 +175,16 @@ std::vector<Opening> EveryPart::openings() const {
         {"approved debit adjustment", [] { FADJUSTDB2(1); }, Request::View, on(approved)},
         {"new credit adjustment", [] { FADJUSTCR2(0); }, Request::Insert},
         {"credit adjustment", [] { FADJUSTCR2(0); }, Request::Change, on(credit)},
+        {"credit adjustment shown", [] { FADJUSTCR2(1); }, Request::View, on(credit)},
         {"new location transfer", [] { FLOCTRANSFER(0); }, Request::Insert},
         {"location transfer", [] { FLOCTRANSFER(0); }, Request::Change, on(transfer)},
+        {"location transfer shown", [] { FLOCTRANSFER(1); }, Request::View, on(transfer)},
         {"new inter-site transfer", [] { FROTRANSFER(0); }, Request::Insert},
         {"inter-site transfer", [] { FROTRANSFER(0); }, Request::Change, on(shipment)},
+        {"inter-site transfer shown", [] { FROTRANSFER(1); }, Request::View, on(shipment)},
         {"new inter-site receipt", [] { FRORECEIPT(0); }, Request::Insert},
         {"inter-site receipt", [] { FRORECEIPT(0); }, Request::Change, on(receipt)},
+        {"inter-site receipt shown", [] { FRORECEIPT(1); }, Request::View, on(receipt)},
 
         // Their lines.
         {"new debit line", [] { FINDBADJUSTDTL(0, 0, 0); }, Request::Insert, on(debit, 0)},
