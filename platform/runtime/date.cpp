@@ -82,8 +82,8 @@ Date Date::today() {
 }
 
 int Date::year() const { return empty() ? 0 : static_cast<int>(civil(days_).year()); }
-int Date::month() const { return empty() ? 0 : static_cast<unsigned>(civil(days_).month()); }
-int Date::day() const { return empty() ? 0 : static_cast<unsigned>(civil(days_).day()); }
+int Date::month() const { return empty() ? 0 : static_cast<int>(static_cast<unsigned>(civil(days_).month())); }
+int Date::day() const { return empty() ? 0 : static_cast<int>(static_cast<unsigned>(civil(days_).day())); }
 
 std::string Date::toString() const { return empty() ? "" : printed("%04d-%02d-%02d", year(), month(), day()); }
 

@@ -63,4 +63,4 @@ private:
 #define TRY_VALUE(name, expression)                   \
     auto name##OrError = (expression);                \
     if (!name##OrError) return name##OrError.error(); \
-    auto& name = *name##OrError
+    auto& name = *name##OrError  // NOLINT(bugprone-macro-parentheses): a declared name takes none.

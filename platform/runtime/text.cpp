@@ -44,8 +44,10 @@ std::string cut(std::string_view text, std::size_t length) {
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
         parts.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
     parts.emplace_back(text);
     return parts;
 }
