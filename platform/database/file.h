@@ -57,9 +57,9 @@ public:
 
     void clear();
     bool changed() const;
-    bool changed(FieldRef field) const;
+    bool changed(FieldRef wanted) const;
     /// Takes the field as it stands for the stored one, so that store() leaves its column alone.
-    void keepOutOfStore(FieldRef field);
+    void keepOutOfStore(FieldRef kept);
 
     /// The buffer and its memory of the stored row, to be put back after a detour.
     struct Snapshot {

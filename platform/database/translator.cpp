@@ -69,7 +69,8 @@ std::string filled(std::string_view pattern, const std::vector<std::string>& arg
         } else if (pattern[++at] != '*') {
             text += arguments[pattern[at] - '1'];
         } else {
-            for (const std::string& argument : arguments) text += (&argument == &arguments[0] ? "" : ", ") + argument;
+            for (const std::string& argument : arguments)
+                text += (&argument == arguments.data() ? "" : ", ") + argument;
         }
     }
     return text;
