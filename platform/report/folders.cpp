@@ -9,7 +9,7 @@
 namespace stock {
 namespace {
 
-constexpr std::size_t largestFile = 256 * 1024;
+constexpr std::size_t largestFile = std::size_t{256} * 1024;
 
 std::mutex foldersMutex;
 std::vector<std::string> reportFolders;

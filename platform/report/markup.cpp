@@ -14,7 +14,7 @@ namespace mustache = kainjow::mustache;
 constexpr std::size_t deepestSection = 16;
 constexpr std::size_t mostSpanDigits = 2;
 /// In characters of template and of values, each counted as often as it is used.
-constexpr std::size_t mostWork = 32 * 1024 * 1024;
+constexpr std::size_t mostWork = std::size_t{32} * 1024 * 1024;
 
 bool isPhrase(std::string_view name) { return name.size() > 1 && name.starts_with('"') && name.ends_with('"'); }
 bool isTest(std::string_view name) { return name.ends_with('?'); }

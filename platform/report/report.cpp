@@ -54,7 +54,7 @@ bool CRYSTALRPT::load(std::string_view fileName) {
     const std::string name = trimmed(fileName);
     Result<report::ReportFile> file = reportFileNamed(name);
     if (file)
-        loaded_ = std::make_unique<Loaded>(name, std::move(*file));
+        loaded_ = std::make_unique<Loaded>(Loaded{name, std::move(*file)});
     else
         showFailure(name, file.error());
     return loaded_ != nullptr;

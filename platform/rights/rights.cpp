@@ -36,7 +36,9 @@ Result<Rights> readRights(std::string_view application, std::string_view login, 
         where who.LoginID=?)",
                           application, accessName, application, login);
     TRY_VALUE(found, (db().rows<std::uint32_t, int>(query)));
-    return found.empty() ? Rights{} : std::make_from_tuple<Rights>(found.front());
+    if (found.empty()) return Rights{};
+    const auto& [mask, level] = found.front();
+    return Rights{mask, level};
 }
 
 Status storeRights(std::string_view application, std::string_view login, std::string_view accessName,

@@ -86,7 +86,8 @@ private:
 
     void showLogin(const std::string& login) {
         shownLogin_ = chosenLogin_ = login;
-        for (std::size_t slot = 0; slot < slotCount; ++slot) ticks_[slot] = masks_[login].edited >> slot & 1;
+        for (std::size_t slot = 0; slot < slotCount; ++slot)
+            ticks_[slot] = static_cast<int>(masks_[login].edited >> slot & 1);
     }
 
     /// Notes the ticks for the login they were shown for, which need no longer be the chosen one.
