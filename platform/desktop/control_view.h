@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/geometry.h"
 #include "platform/desktop/pane.h"
@@ -18,7 +19,7 @@ public:
     /// Hands the input to the waiting thread, with whatever was typed into the focused entry.
     virtual void send(Input input) = 0;
     void sendInTurn(Input input) {
-        inTurn([this, input] { send(input); });
+        inTurn([this, input = std::move(input)] { send(input); });
     }
 };
 

@@ -79,7 +79,7 @@ void PaneStack::await(const Window& window, std::function<void(Input)> reply) {
 void PaneStack::ask(const Message& message, const Window* over, std::function<void(Answer)> reply) {
     if (quitting_) return reply(message.isQuestion ? Answer::No : Answer::Ok);
     if (WindowPane* pane = over ? paneOf(*over) : nullptr) pane->read();
-    push(new MessagePane(message, top(), [this, reply](Answer answer) {
+    push(new MessagePane(message, top(), [this, reply = std::move(reply)](Answer answer) {
         pop();
         reply(answer);
     }));
@@ -91,7 +91,7 @@ void PaneStack::close(const Window& window) {
 }
 
 void PaneStack::host(QWidget* guest, std::function<void()> closed) {
-    connect(guest, &QObject::destroyed, this, [this, closed] {
+    connect(guest, &QObject::destroyed, this, [this, closed = std::move(closed)] {
         if (inFront_ && !panes_.empty()) bringForward(*panes_.back());
         closed();
     });

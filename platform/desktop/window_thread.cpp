@@ -61,7 +61,7 @@ bool handOverIfOnDesktop(Start start) {
 WindowThread::WindowThread(std::function<void()> work, QWidget* launcher, std::function<void()> finished)
     : panes_(std::make_unique<PaneStack>(launcher)) {
     windowThreads.push_back(this);
-    const auto finish = [this, finished] {
+    const auto finish = [this, finished = std::move(finished)] {
         thread_.join();
         finished_ = true;
         panes_->releaseLauncher();

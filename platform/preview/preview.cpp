@@ -106,7 +106,7 @@ private:
     }
 
     void ask(QDialog& dialog, std::function<Status()> output) {
-        connect(&dialog, &QDialog::accepted, this, [this, output] { finish(output()); });
+        connect(&dialog, &QDialog::accepted, this, [this, output = std::move(output)] { finish(output()); });
         connect(&dialog, &QDialog::finished, &dialog, &QObject::deleteLater);
         dialog.open();
     }
