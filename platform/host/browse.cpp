@@ -54,7 +54,7 @@ public:
     bool opened = false;
 
 private:
-    Sql filterUnderMaster();
+    Sql filterUnderMaster() const;
     void fillControl();
 
     /// Where each column of the control stands in a row.
@@ -77,7 +77,7 @@ bool QMBSQL1::State::composeFilter() {
     return source.restrict(master ? filterUnderMaster() : filter ? filter() : Sql());
 }
 
-Sql QMBSQL1::State::filterUnderMaster() {
+Sql QMBSQL1::State::filterUnderMaster() const {
     master->open();
     const ResultRow* row = master->pager.highlighted();
     if (!row) return noRows();
