@@ -14,8 +14,8 @@
 namespace stock {
 namespace {
 
-Status copyRemarks(std::string fromApp, std::string fromSite, int fromSys, int fromLineNo, std::string app,
-                   std::string site, int sys, int lineNo) {
+Status copyRemarks(const std::string& fromApp, const std::string& fromSite, int fromSys, int fromLineNo,
+                   const std::string& app, const std::string& site, int sys, int lineNo) {
     TRY_VALUE(remarks,
               selectRecords<ZKADDITIONALREMARKSDETAIL>(sql("SiteID=? and Sys=? and LineNo=? and App=? order by Number",
                                                            fromSite, fromSys, fromLineNo, fromApp)));
@@ -79,7 +79,7 @@ Status addLine(LineFiller& filler, const INTRANSHDR& document, const Outstanding
     return filler.open(line.SiteID, line.Sys, line.LineNo);
 }
 
-Status copyOrder(std::string site, int sys, std::string orderNo) {
+Status copyOrder(const std::string& site, int sys, const std::string& orderNo) {
     TRY_VALUE(document, lockTransfer(site, sys, TransferKind::InterSite));
     TRY(lockOrder(orderNo));
     TRY_VALUE(sources, lockSources<VRO_OUTSTANDING>(document, sql("TrNo=?", orderNo)));
@@ -94,7 +94,7 @@ Status copyOrder(std::string site, int sys, std::string orderNo) {
     return {};
 }
 
-Status copyShipment(std::string site, int sys, std::string orderNo, std::string shipmentNo) {
+Status copyShipment(const std::string& site, int sys, const std::string& orderNo, const std::string& shipmentNo) {
     TRY_VALUE(document, lockTransfer(site, sys, TransferKind::Receipt));
     // An order typed without its shipment names nothing to copy.
     if (clipped(shipmentNo).empty()) return {};
@@ -138,7 +138,7 @@ Result<Decimal> priceAt(const Destination& destination, const INTRANSHDR& docume
         sql("select DBA.IN_ConsignmentPrice(?, ?, ?)", document.XRPeriod, document.LocationID2, item));
 }
 
-Status copySimulation(std::string site, int sys, std::string simulationNo) {
+Status copySimulation(const std::string& site, int sys, const std::string& simulationNo) {
     TRY_VALUE(document, lockTransfer(site, sys, TransferKind::Location));
     TRY(lockOrder(simulationNo));
     TRY_VALUE(sources,
@@ -161,7 +161,7 @@ Status copySimulation(std::string site, int sys, std::string simulationNo) {
     return {};
 }
 
-Status copyShippedLots(std::string site, int sys, int lineNo, std::string shipmentNo, int shippedLineNo) {
+Status copyShippedLots(const std::string& site, int sys, int lineNo, const std::string& shipmentNo, int shippedLineNo) {
     LineFiller filler;
     TRY(filler.open(site, sys, lineNo));
     return takeShippedLots(filler, shipmentNo, shippedLineNo);

@@ -1,5 +1,7 @@
 #include "platform/routines/cost_centres.h"
 
+#include <utility>
+
 #include "platform/records/allocations.h"
 #include "platform/records/cost_centres.h"
 #include "platform/records/setup.h"
@@ -22,7 +24,7 @@ Result<std::vector<ZKTEMPCCID>> selectedRows(const ZKTEMPCCID& key) {
     return selectRecords<ZKTEMPCCID>(sql("? and Selected=1 order by CC_ID", ofWorkRows(key)));
 }
 
-Status offerCostCentres(std::string site, int sys, int lineNo, std::string module, int dimension) {
+Status offerCostCentres(const std::string& site, int sys, int lineNo, const std::string& module, int dimension) {
     const ZKTEMPCCID key{site, sys, lineNo, module, dimension};
     TRY(lockDocument(site, sys));
     TRY(db().execute(sql("delete from DBA.ZKTempCCID where ?", ofWorkRows(key))));
@@ -56,9 +58,9 @@ Result<VSUMINTRANSDTL> totalsAt(int ratePeriod, const INTRANSHDR& document) {
     return totals;
 }
 
-Status prorate(std::string site, int sys, int lineNo, std::string module, int dimension, int ratePeriod) {
+Status prorate(const std::string& site, int sys, int lineNo, std::string module, int dimension, int ratePeriod) {
     TRY_VALUE(document, lockDocument(site, sys));
-    TRY_VALUE(stored, selectedRows({site, sys, lineNo, module, dimension}));
+    TRY_VALUE(stored, selectedRows({site, sys, lineNo, std::move(module), dimension}));
     if (stored.empty()) return {};
     TRY_VALUE(totals, totalsAt(ratePeriod, document));
     std::vector<ZKTEMPCCID> rows = stored;
@@ -70,8 +72,8 @@ Status prorate(std::string site, int sys, int lineNo, std::string module, int di
     return {};
 }
 
-Status copyToAllocation(std::string site, int sys, int lineNo, std::string module, int dimension) {
-    const ZKTEMPCCID key{site, sys, lineNo, module, dimension};
+Status copyToAllocation(const std::string& site, int sys, int lineNo, std::string module, int dimension) {
+    const ZKTEMPCCID key{site, sys, lineNo, std::move(module), dimension};
     TRY_VALUE(document, lockDocument(site, sys));
     TRY(needsUnfinished(document));
     TRY_VALUE(rows, selectedRows(key));

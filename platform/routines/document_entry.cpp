@@ -1,5 +1,7 @@
 #include "platform/routines/document_entry.h"
 
+#include <utility>
+
 #include "platform/records/accounts.h"
 #include "platform/records/items.h"
 #include "platform/records/lots.h"
@@ -36,12 +38,12 @@ Status approve(const INTRANSHDR& document, bool firstOnly) {
     return {};
 }
 
-Status addAdjustment(std::string number, std::string type, Date date, std::string login, std::string contraList,
-                     int manual) {
+Status addAdjustment(std::string number, const std::string& type, Date date, const std::string& login,
+                     const std::string& contraList, int manual) {
     TRY_VALUE(document, headerFor(type, orToday(date), login));
     TRY_VALUE(contra, requireRecord<INRP_CONTRAACCLIST>(sql("ListID=? order by COAID", contraList),
                                                         "There is no contra-account list " + contraList + "."));
-    document.TrNo = number;
+    document.TrNo = std::move(number);
     document.ContraListID = contra.ListID;
     document.CounterCOAID = contra.COAID;
     document.TransferToFA = document.TransCode == TransCode::Credit ? contra.TransferToFA : 0;
@@ -49,22 +51,23 @@ Status addAdjustment(std::string number, std::string type, Date date, std::strin
     return enter(document);
 }
 
-Status addTransfer(std::string number, std::string type, Date date, std::string login, std::string from,
+Status addTransfer(std::string number, const std::string& type, Date date, const std::string& login, std::string from,
                    std::string to) {
     TRY_VALUE(document, headerFor(type, orToday(date), login));
-    document.TrNo = number;
-    document.LocationID = from;
-    document.LocationID2 = to;
+    document.TrNo = std::move(number);
+    document.LocationID = std::move(from);
+    document.LocationID2 = std::move(to);
     return enter(document);
 }
 
-Status addLine(std::string number, std::string item, std::string location, Decimal quantity, Decimal unitPrice) {
+Status addLine(const std::string& number, const std::string& item, const std::string& location, Decimal quantity,
+               Decimal unitPrice) {
     TRY_VALUE(document, documentNumbered(number));
     TRY_VALUE(line, lineFor(document, item, location, quantity, unitPrice));
     return enter(line);
 }
 
-Status addServingLine(std::string number, int servedNo, Decimal quantity) {
+Status addServingLine(const std::string& number, int servedNo, Decimal quantity) {
     TRY_VALUE(document, documentNumbered(number));
     const bool receives = document.RO_ == TransferKind::Receipt;
     const Sql served = receives ? sql("select ItemID, ROLineNo from DBA.vROT_Outstanding where ROTNo=? and ROTLineNo=?",
@@ -85,7 +88,7 @@ Status addServingLine(std::string number, int servedNo, Decimal quantity) {
     return enter(line);
 }
 
-Status addOrderLine(std::string number, std::string orderNo, int orderLineNo, Decimal quantity) {
+Status addOrderLine(const std::string& number, const std::string& orderNo, int orderLineNo, Decimal quantity) {
     TRY_VALUE(document, documentNumbered(number));
     if (!document.isTransfer() || document.RO_ != TransferKind::Location)
         return refusalAbout(document, "is no location transfer");
@@ -104,7 +107,7 @@ Status addOrderLine(std::string number, std::string orderNo, int orderLineNo, De
     return enter(line);
 }
 
-Status addLot(std::string number, std::string lotId, Decimal quantity, Date expired) {
+Status addLot(const std::string& number, const std::string& lotId, Decimal quantity, Date expired) {
     TRY_VALUE(document, documentNumbered(number));
     TRY_VALUE(line, requireRecord<INTRANSDTL>(sql("? and TransCode<>? order by LineNo desc limit 1",
                                                   ofDocument(document), TransCode::TransferIn),
@@ -112,7 +115,7 @@ Status addLot(std::string number, std::string lotId, Decimal quantity, Date expi
     return addLotTo(line, lotId, quantity, expired);
 }
 
-Status advance(std::string number, std::string stateName) {
+Status advance(const std::string& number, const std::string& stateName) {
     static constexpr std::pair<std::string_view, DocumentState> states[] = {{"saved", DocumentState::Saved},
                                                                             {"begun", DocumentState::Begun},
                                                                             {"approved", DocumentState::Approved},

@@ -90,7 +90,7 @@ Result<Parcels> readParcels(const INTRANSDTL& line) {
     Parcels parcels;
     for (const INTRANSFIFODTL& row : rows)
         parcels.push_back({row.QT, {row.Value1, row.Value2}, row.FIFO_ID, row.PeriodID});
-    std::ranges::stable_partition(parcels, [](const Parcel& parcel) { return parcel.layer != 0; });
+    std::stable_partition(parcels.begin(), parcels.end(), [](const Parcel& parcel) { return parcel.layer != 0; });
     return parcels;
 }
 
