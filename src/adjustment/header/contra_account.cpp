@@ -1,6 +1,7 @@
 #include "src/adjustment/header/contra_account.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/host/configuration.h"
 #include "platform/host/globals.h"
@@ -39,7 +40,7 @@ bool hasDimensions(int account) { return account != 0 && CCD.findBy(CCD.COA_ID, 
 class ContraAccount {
 public:
     ContraAccount(HeaderForm& form, AdjustmentShown& shown, ContraRules rules)
-        : form_(form), shown_(shown), rules_(rules) {
+        : form_(form), shown_(shown), rules_(std::move(rules)) {
         form.onDocument([this] { showAccount(); });
         form.on(Moment::StoredDocument, [&form] { form.window.setEnabled({codeControl, "?CALLLOOKUP"}, !isPosted()); });
         form.on(Moment::EntityChosen, [this] { dropIfOfOtherEntity(); });
@@ -149,7 +150,7 @@ private:
 }  // namespace
 
 void addContraAccount(HeaderForm& form, AdjustmentShown& shown, ContraRules rules) {
-    form.keep<ContraAccount>(form, shown, rules);
+    form.keep<ContraAccount>(form, shown, std::move(rules));
 }
 
 }  // namespace stock

@@ -61,7 +61,7 @@ void addDocumentDate(HeaderForm& form) {
     form.rights.without("TrTime", {.makesReadOnly = {"?INT4:TRTIME"}});
 }
 
-void addDateWindow(HeaderForm& form, DateWindow window) {
+void addDateWindow(HeaderForm& form, const DateWindow& window) {
     const auto binds = [&form, right = window.right] {
         return form.enforceServerDate == 1 && !form.rights.granted(right) && !isSupervisor();
     };

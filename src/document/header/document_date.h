@@ -20,6 +20,6 @@ struct DateWindow {
 
 /// While server dates are enforced, a user who is no supervisor and lacks the right is held to the window in a new
 /// document, and cannot change the date of a stored one.
-void addDateWindow(HeaderForm& form, DateWindow window);
+void addDateWindow(HeaderForm& form, const DateWindow& window);
 
 }  // namespace stock

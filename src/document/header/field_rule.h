@@ -39,7 +39,7 @@ void onChange(WINDOWMANAGER& window, std::string_view control, T& field, FieldRu
 template <class T>
 void onLookUp(WINDOWMANAGER& window, std::string_view button, const T& field, T& key, std::function<void()> pickList,
               FieldRule<T> rule) {
-    window.onAccept(button, [&window, &field, &key, pickList, rule] {
+    window.onAccept(button, [&window, &field, &key, pickList = std::move(pickList), rule = std::move(rule)] {
         key = field;
         const T wanted = window.lookUp(pickList) ? key : field;
         // The window may show the buffer that the list has moved.

@@ -49,7 +49,8 @@ enum class Moment {
 /// document stands in INT4, whose fields hold nothing but accepted values between events.
 class HeaderForm {
 public:
-    HeaderForm(const DocumentKind& kind, HeaderTraits traits, HeaderWindow layout, HeaderShown& shown);
+    HeaderForm(const DocumentKind& documentKind, HeaderTraits headerTraits, HeaderWindow headerWindow,
+               HeaderShown& variables);
 
     void on(Moment moment, std::function<void()> rule) { moments_[moment].push_back(std::move(rule)); }
     /// For a new document and for a stored one.

@@ -31,7 +31,7 @@ void addRights(HeaderForm& form) {
 
 }  // namespace
 
-void addLinesList(HeaderForm& form, LineListRules rules) {
+void addLinesList(HeaderForm& form, const LineListRules& rules) {
     QMBSQL1& lines = form.keep<QMBSQL1>(form.window, "?LIST", INT2);
     lines.AddRelation(VINDQC, sql("VINDQC.SiteID=INT2.SiteID and VINDQC.Sys=INT2.Sys and VINDQC.LineNo=INT2.LineNo"));
     lines.SetGlobalFilter([] {

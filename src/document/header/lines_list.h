@@ -14,7 +14,7 @@ struct LineListRules {
 
 /// The list of the lines, with its rights and guards. The header is stored before the line form opens and read again,
 /// with its totals, when that has closed. Add it before any mechanism that acts on LinesChanged.
-void addLinesList(HeaderForm& form, LineListRules rules);
+void addLinesList(HeaderForm& form, const LineListRules& rules);
 
 /// Whether the list shows a line. Unlike hasLines() it asks nothing of the database.
 bool listsLines(const HeaderForm& form);

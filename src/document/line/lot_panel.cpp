@@ -107,7 +107,7 @@ Refusal LotPanel::prepare(Request request) {
     return orReport(INT2.store()) || request != Request::Insert ? none : silently();
 }
 
-void LotPanel::open(const std::function<void()>& form) {
+void LotPanel::open(const std::function<void()>& form) const {
     if (form_.locked) GLOBALREQUEST = Request::View;
     form();
 }

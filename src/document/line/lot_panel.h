@@ -41,7 +41,7 @@ private:
     void setUpLots();
     void setUpDetails();
     Refusal prepare(Request request);
-    void open(const std::function<void()>& form);
+    void open(const std::function<void()>& form) const;
     void followLots();
     void takeTotal();
 
