@@ -89,7 +89,7 @@ TEST_P(Transactions, NothingIsKeptAfterAFailurePassedOverAnExceptionOrAFailedCom
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
     registerRoutine("AddAndEcho", 3, addAndEcho);
     EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
-    company.run("NoResultCall \"DBA\".\"AddAndEcho\"(2, null, '');");
+    company.run(R"(NoResultCall "DBA"."AddAndEcho"(2, null, '');)");
     EXPECT_EQ(db().execute(sql("NoResultCall DBA.AddAndEcho(-3, ?, ?)", "", "")).error().kind, Error::Kind::Refused);
     EXPECT_THAT(errorOf(db().execute(sql("NoResultCall DBA.AddAndEcho(4)"))), HasSubstr("takes 3"));
     EXPECT_THAT(errorOf(db().execute(sql("NoResultCall DBA.AddAndEcho(2 + 3, '', '')"))), HasSubstr("literal"));

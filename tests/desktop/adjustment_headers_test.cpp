@@ -55,7 +55,8 @@ TEST(AdjustmentHeaders, FitTheScreenWithAllTheirPartsInBothLanguages) {
     for (const std::string language : {"en", "id"}) {
         if (language == "id") indonesian.emplace();
         for (const auto& [document, form] : forms) {
-            const WindowThread thread([&] { changeDocument(company, document, form); });
+            const WindowThread thread(
+                [&, &document = document, &form = form] { changeDocument(company, document, form); });
             // The customer has no price list, which the form says as it opens.
             if (!user.settle().message().empty()) user.keys("{Enter}");
             for (int tab = 0; tab < 7; ++tab) {

@@ -55,7 +55,7 @@ protected:
     }
 
     void openItemForm(std::function<void(WINDOWMANAGER&)> acceptItem = [](WINDOWMANAGER&) {}) {
-        thread.emplace([this, acceptItem] { itemForm(acceptItem); });
+        thread.emplace([this, acceptItem = std::move(acceptItem)] { itemForm(acceptItem); });
         user.settle();
     }
 
@@ -172,7 +172,7 @@ TEST_F(Desktop, AListReportsItsRoomAndWhatTheMouseDoes) {
              Column{list("?LIST", headed("Stock", {column("Item", item, "@s30"), column("Qty", quantity, "@n9.2")}))}});
         ListPage& page = window["?LIST"].page;
         page = {.rows = {{"BOLT", 1}, {"NUT", 2000}}, .selected = 1, .atEnd = false, .sortColumn = 1};
-        const auto note = [&](EventKind kind, std::string name) {
+        const auto note = [&](EventKind kind, const std::string& name) {
             window.on(kind, [&, name] { events.push_back(name + std::to_string(window.event().number)); });
         };
         note(EventKind::RowChosen, "row ");

@@ -44,7 +44,8 @@ TEST(LineForms, FitTheScreenWithBarcodeLotsAndDetailsInBothLanguages) {
     for (const std::string language : {"en", "id"}) {
         if (language == "id") indonesian.emplace();
         for (const auto& [document, form] : forms) {
-            const WindowThread thread([&] { changeFirstLine(company, document, form); });
+            const WindowThread thread(
+                [&, &document = document, &form = form] { changeFirstLine(company, document, form); });
             user.settle().screenshot("line-" + document.TrType + "-" + language);
             EXPECT_THAT(user.layoutFaults(), testing::IsEmpty()) << document.TrType;
             user.keys("{Ctrl+Tab}").screenshot("line-" + document.TrType + "-next-" + language);

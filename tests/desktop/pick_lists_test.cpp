@@ -82,7 +82,7 @@ TEST(PickLists, AndExtraFieldsFitTheScreenInBothLanguages) {
     for (const std::string language : {"en", "id"}) {
         if (language == "id") indonesian.emplace();
         for (const auto& [name, on, window, tab] : windows) {
-            const WindowThread thread([&] { onThreadOf(company, on, window); });
+            const WindowThread thread([&, &on = on, &window = window] { onThreadOf(company, on, window); });
             user.settle();
             if (!tab.empty()) user.keys(language == "id" && tab == "{Alt+X}" ? "{Alt+T}" : tab);
             user.screenshot(name + "-" + language);

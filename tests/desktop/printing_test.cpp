@@ -26,7 +26,7 @@ class Printing : public DatabaseTest {
 protected:
     Printing() { setReportFolders({shippedReports()}); }
 
-    void openPreview(const INTRANSHDR& document, int permission, std::string file = "document.report") {
+    void openPreview(const INTRANSHDR& document, int permission, const std::string& file = "document.report") {
         thread.emplace([=, this] {
             const ThreadConnection connection(company.connect());
             ASSERT_TRUE(CRYSTALREPORT.load(file));
@@ -61,9 +61,10 @@ protected:
         return pages;
     }
 
-    std::vector<std::string> print(const INTRANSHDR& document, const char* name, std::string file = "document.report") {
+    std::vector<std::string> print(const INTRANSHDR& document, const char* name,
+                                   const std::string& file = "document.report") {
         const QString path = pathOf(name);
-        openPreview(document, 2, std::move(file));
+        openPreview(document, 2, file);
         saveAs(path);
         user.waitUntil([&] { return thread->finished(); });
         return pagesOf(path);

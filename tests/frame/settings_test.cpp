@@ -130,7 +130,7 @@ TEST_P(Settings, AFailedReadIsNoAnswer) {
     };
     for (const auto& [table, read] : reads) {
         const FailingStatements failing(table);
-        clerk.open([&] {
+        clerk.open([&, &read = read] {
             WINDOWMANAGER window("Probe", {"Probe", Buttons{okButton()}});
             window.on(Stage::Init, read);
             window.Run();

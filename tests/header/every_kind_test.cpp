@@ -11,9 +11,11 @@ namespace {
 class EveryHeader : public HeaderTest {};
 ON_BOTH_ENGINES(EveryHeader);
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the macro's argument is the name that it declares.
 #define FOR_EVERY_KIND(kind)             \
     for (const Kind& kind : everyKind()) \
         if (const testing::ScopedTrace trace(__FILE__, __LINE__, kind.type); true)
+// NOLINTEND(bugprone-macro-parentheses)
 
 TEST_P(EveryHeader, ANewDocumentIsPrimedCompletedNumberedAndGivenItsApprovers) {
     const std::vector<std::string> prefixes{"DB Adjustment", "CR Adjustment", "Transfer", "IS Transfer", "IS Receipt"};

@@ -40,7 +40,7 @@ protected:
 
     /// Answers the box that comes up, if one does.
     std::string print(
-        const std::string& file, int permission = 2, std::string module = "IN",
+        const std::string& file, int permission = 2, const std::string& module = "IN",
         const std::function<void()>& setParameters = [] {}) {
         clerk.open([=, this] {
             if (!CRYSTALREPORT.load(file)) return;

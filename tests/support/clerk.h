@@ -42,12 +42,12 @@ public:
     Clerk& key(Key key);
     Clerk& alt(char letter);
     /// Clicks into a control, or on a tab.
-    Clerk& click(std::string_view control);
+    Clerk& click(std::string_view name);
     /// Picks the row of a drop list.
     Clerk& choose(std::string_view dropList, std::string_view text);
     /// Highlights the first row in which a cell reads `text`, paging from the top if it is not on the screen.
-    Clerk& highlight(std::string_view text, std::string_view list = "?LIST");
-    Clerk& clickHeader(std::string_view header, std::string_view list = "?LIST");
+    Clerk& highlight(std::string_view text, std::string_view name = "?LIST");
+    Clerk& clickHeader(std::string_view header, std::string_view name = "?LIST");
     /// Comes back to the window from another program.
     Clerk& activate();
     /// Anything else that a front end can send.
@@ -78,17 +78,17 @@ public:
     std::string focus() const;
     const Control& operator[](std::string_view control) const { return named(control); }
     /// What a control shows: its value, or its translated caption.
-    std::string text(std::string_view control) const;
+    std::string text(std::string_view name) const;
     bool visible(std::string_view control) const { return (*this)[control].visible(); }
     /// Whether the user can work it.
     bool canUse(std::string_view control) const { return (*this)[control].takesInput(); }
 
     /// The cells of one column of the page on the screen. An icon reads "*".
-    Texts column(std::string_view header, std::string_view list = "?LIST") const;
+    Texts column(std::string_view header, std::string_view name = "?LIST") const;
     /// That column's cell in the highlighted row.
-    std::string cell(std::string_view header, std::string_view list = "?LIST") const;
+    std::string cell(std::string_view header, std::string_view name = "?LIST") const;
     /// The headers of the columns that are shown.
-    Texts headers(std::string_view list = "?LIST") const;
+    Texts headers(std::string_view name = "?LIST") const;
 
 private:
     class Desk;

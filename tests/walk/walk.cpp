@@ -59,7 +59,7 @@ bool isFailure(const Message& box) { return box.title == "File Error" || box.tit
 
 }  // namespace
 
-Walk::Walk(Company& company, unsigned seed, std::vector<std::string> logins, bool alone)
+Walk::Walk(Company& company, unsigned seed, const std::vector<std::string>& logins, bool alone)
     : company_(company), alone_(alone), random_(seed) {
     for (const std::string& login : logins) users_.push_back(std::make_unique<User>(company, login));
 }

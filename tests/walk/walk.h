@@ -17,7 +17,7 @@ class Walk {
 public:
     /// `logins` take turns at random; one of them that may enter a kind enters it. `alone` is false when other walks
     /// work on the same company at the same time, so that the number of documents is theirs too.
-    Walk(Company& company, unsigned seed, std::vector<std::string> logins, bool alone = true);
+    Walk(Company& company, unsigned seed, const std::vector<std::string>& logins, bool alone = true);
     ~Walk();
 
     /// Puts in place the stock and the orders that the walk starts from.
@@ -75,7 +75,7 @@ private:
     /// Leaves every window, as a user does who cancels.
     void closeAll(User& user);
     bool tryType(User& user, std::string_view entry, const std::string& text);
-    bool tryPress(User& user, std::string_view control);
+    bool tryPress(User& user, std::string_view button);
     void count(const std::string& what) { ++done_[what]; }
 
     Company& company_;

@@ -10,7 +10,7 @@ class UpdateForm : public DatabaseTest {
 protected:
     void open(
         Request request, std::function<void(WINDOWMANAGER&)> addRules = [](WINDOWMANAGER&) {}) {
-        clerk.open([this, addRules] { run(addRules); }, request);
+        clerk.open([this, addRules = std::move(addRules)] { run(addRules); }, request);
     }
 
     void run(const std::function<void(WINDOWMANAGER&)>& addRules) {

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 class Keyboard : public testing::Test {
 protected:
     void open(std::function<void(WINDOWMANAGER&)> addRules = [](WINDOWMANAGER&) {}) {
-        clerk.open([this, addRules] {
+        clerk.open([this, addRules = std::move(addRules)] {
             WINDOWMANAGER window("Sample", definition());
             window.on(EventKind::Accepted, [&] { accepted.push_back(window.event().control->name()); });
             addRules(window);
