@@ -63,9 +63,9 @@ std::string describe(const std::vector<Move>& moves) {
         if (told[at]) continue;
         const Move& move = moves[at];
         text += (text.empty() ? "" : "; ") + move.item + " " + move.quantity.abs().toString(2) + " ";
-        const auto other = std::find_if(moves.begin() + at + 1, moves.end(), [&](const Move& each) {
-            return each.item == move.item && each.quantity == -move.quantity;
-        });
+        const auto other =
+            std::find_if(moves.begin() + static_cast<std::ptrdiff_t>(at) + 1, moves.end(),
+                         [&](const Move& each) { return each.item == move.item && each.quantity == -move.quantity; });
         if (other != moves.end() && !told[other - moves.begin()]) {
             told[other - moves.begin()] = true;
             const bool out = move.quantity < Decimal{};
