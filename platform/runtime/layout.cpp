@@ -58,7 +58,6 @@ Element Element::disabled(bool is) && { return with(*this, &ControlTraits::disab
 Element Element::readOnly(bool is) && { return with(*this, &ControlTraits::readOnly, is); }
 Element Element::skipped() && { return with(*this, &ControlTraits::skipped, true); }
 Element Element::required() && { return with(*this, &ControlTraits::required, true); }
-Element Element::takesPostedAccept() && { return with(*this, &ControlTraits::takesPostedAccept, true); }
 Element Element::tip(std::string text) && { return with(*this, &ControlTraits::tip, std::move(text)); }
 Element Element::icon(Icon shown) && { return with(*this, &ControlTraits::icon, shown); }
 Element Element::width(int characters) && { return with(*this, &ControlTraits::width, characters); }

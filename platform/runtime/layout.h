@@ -97,7 +97,6 @@ struct ControlTraits {
     bool readOnly = false;
     bool skipped = false;
     bool required = false;
-    bool takesPostedAccept = false;
     std::vector<ListColumn> columns;
     /// The name under which the order and widths that the user gives a list's columns outlast the window; if any.
     std::string formatName;
@@ -120,8 +119,6 @@ struct Element {
     Element skipped() &&;
     /// OK refuses while it is empty.
     Element required() &&;
-    /// A posted accept reaches it even while it is disabled.
-    Element takesPostedAccept() &&;
     Element tip(std::string text) &&;
     Element icon(Icon shown) &&;
     Element width(int characters) &&;

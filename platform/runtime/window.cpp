@@ -17,7 +17,7 @@ bool isDelivered(const Event& event) {
     if (event.kind != EventKind::Accepted) return true;
     const Control& control = *event.control;
     if (control.kind() == ControlKind::Button) return control.takesInput();
-    return !control.disabled() || control.traits().takesPostedAccept;
+    return !control.disabled();
 }
 
 }  // namespace
