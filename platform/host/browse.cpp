@@ -50,7 +50,6 @@ public:
     FieldRef sortField;
     std::string presetText;
     Value startValue;
-    bool startsAtBuffer = false;
     bool opened = false;
 
 private:
@@ -66,11 +65,8 @@ void QMBSQL1::State::open() {
     for (const ListColumn& column : control.traits().columns) columnPlaces_.push_back(source.want(column.field));
     if (locator && !presetText.empty()) startValue = locator->preset(presetText);
     if (locator && sortField) locator->showSort(sortField);
-    const ResultRow buffer = source.file().values();
     composeFilter();
-    if (!startsAtBuffer) return startOver(startOf(startValue));
-    if (sortField) return show(pager.toKey(order.keyOf(buffer)));
-    startOver(order.keyOf(buffer));
+    startOver(startOf(startValue));
 }
 
 bool QMBSQL1::State::composeFilter() {
@@ -175,10 +171,6 @@ void QMBSQL1::AddRelation(FILEMANAGER& file, Sql on) {
 
 void QMBSQL1::AddRelation(FILEMANAGER& file, std::function<Sql()> on) { state_->source.join(file, std::move(on)); }
 
-void QMBSQL1::alsoRead(const std::vector<FieldRef>& fields) {
-    for (FieldRef field : fields) state_->source.want(field);
-}
-
 void QMBSQL1::alsoReadAll(FILEMANAGER& joined) { state_->source.wantAll(joined); }
 
 void QMBSQL1::SetGlobalFilter(std::function<Sql()> filter) { state_->filter = std::move(filter); }
@@ -213,8 +205,6 @@ void QMBSQL1::InitLocator(std::vector<SortChoice> choices, FieldRef searched) {
 }
 
 void QMBSQL1::presetLocator(std::string text) { state_->presetText = std::move(text); }
-
-void QMBSQL1::startAtBuffer() { state_->startsAtBuffer = true; }
 
 void QMBSQL1::startAt(Value value) { state_->startValue = std::move(value); }
 

@@ -33,8 +33,8 @@ struct SortChoice {
 ///
 /// The control's columns are fields of the main file or of joined files. In a filter each file goes by its prefix:
 /// `sql("INT4.PeriodID=?", GLO.CURRENTPERIOD)`. The buffers hold the highlighted row: all of the main file, and of a
-/// joined file the listed fields and those given to alsoRead(). The list posts NewSelection whenever it has read its
-/// rows or moved to another, also when it finds none; the buffers are then cleared. A statement that fails shows
+/// joined file the listed fields, or all of them after alsoReadAll(). The list posts NewSelection whenever it has read
+/// its rows or moved to another, also when it finds none; the buffers are then cleared. A statement that fails shows
 /// its box and the window goes on. The first list of a window that is no form starts with the focus. It must outlive
 /// the window's Run().
 class QMBSQL1 {
@@ -48,7 +48,6 @@ public:
     void AddRelation(FILEMANAGER& file, Sql on);
     /// The same with a condition that is composed whenever the filter is.
     void AddRelation(FILEMANAGER& file, std::function<Sql()> on);
-    void alsoRead(const std::vector<FieldRef>& fields);
     void alsoReadAll(FILEMANAGER& joined);
     /// Composed when the list opens and at each Reset; when it has changed, the list starts again from the top.
     /// A range on a key column can lure SQLite from the index of the sort order; `not (x<? or x>?)` does not.
@@ -70,8 +69,6 @@ public:
     void InitLocator(std::vector<SortChoice> choices, FieldRef searched = {});
     /// Opens the list with this text in the locator, and on its row.
     void presetLocator(std::string text);
-    /// Opens the list on the row whose primary key stands in the buffer, or on the next.
-    void startAtBuffer();
     /// Opens a sorted list on the first row at or after this value of its sort field.
     void startAt(Value value);
 

@@ -28,8 +28,6 @@ public:
     void AddUpdateField(FieldRef ofRow, FieldRef stored);
     /// An outer join, to at most one row: `AddRelation(ZKT, sql("ZKT.TrType=ZKTU.TrType"))`.
     void AddRelation(FILEMANAGER& file, Sql on);
-    /// Without it the rows come in the order of the primary key.
-    void AddSortOrder(TableKey key) { order_ = key; }
     /// Only the rows whose field equals `limit`, as that stands at each Reset.
     void AddRange(FieldRef ofRow, FieldRef limit);
     /// An Expression over the `names` and the fields of the list's files ("ZKT:TransCode=5").
