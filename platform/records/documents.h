@@ -164,6 +164,8 @@ struct INTRANSDTL {
 
     bool operator==(const INTRANSDTL&) const = default;
     bool isLocked() const { return TrailerType == 9; }
+    /// A transfer line, whose companion follows it.
+    bool hasCompanion() const { return TransCode == TransCode::TransferOut; }
     /// The number of a transfer line's companion, which holds the arriving lots.
     int companionNo() const { return LineNo + 1; }
 

@@ -31,7 +31,6 @@ public:
 
 private:
     bool leaves() const { return call_.lots == Lots::Leave; }
-    bool isTransfer() const { return line_.TransCode == TransCode::TransferOut; }
     WindowDefinition definition();
     void prime() const;
     void lookUp(WINDOWMANAGER& window) const;
@@ -95,7 +94,7 @@ void LotForm::run() {
 void LotForm::prime() const {
     INTL.SiteID = line_.SiteID;
     INTL.Sys = line_.Sys;
-    INTL.LineNo = isTransfer() && !leaves() ? line_.companionNo() : line_.LineNo;
+    INTL.LineNo = line_.hasCompanion() && !leaves() ? line_.companionNo() : line_.LineNo;
     INTL.UnitID = item_.hasSerialNumbers() || line_.UnitID.empty() ? item_.Inventory_Unit : line_.UnitID;
     if (item_.hasSerialNumbers()) INTL.QT = INTL.Qty = 1;
 }
@@ -145,7 +144,7 @@ Refusal LotForm::needsQuantity() const {
 }
 
 Refusal LotForm::needsRoom() const {
-    if ((!leaves() && !isTransfer()) || INTL.Qty <= stored_.Qty) return none;
+    if ((!leaves() && !line_.hasCompanion()) || INTL.Qty <= stored_.Qty) return none;
     const auto others =
         orRefuse(db().scalar<Decimal>(sql("select sum(Qty) from DBA.INTransLot where ?", ofLine(INTL)))) - stored_.Qty;
     if (call_.orderLinked)

@@ -29,7 +29,7 @@ Sql rowsOfLine(const FILEMANAGER& file, int lineNo) {
 
 void removeLots(LineForm& form, const std::function<void()>& change) {
     if (form.isNew() && !form.inLotMode()) return;
-    const int lastLineNo = INT2.TransCode == TransCode::TransferOut ? INT2.companionNo() : INT2.LineNo;
+    const int lastLineNo = INT2.hasCompanion() ? INT2.companionNo() : INT2.LineNo;
     if (!orRefuse(hasLots(INT2.LineNo, lastLineNo))) return;
 
     const FILEMANAGER::Snapshot before = INT2.snapshot();
