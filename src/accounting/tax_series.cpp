@@ -3,6 +3,7 @@
 #include "platform/host/browse.h"
 #include "platform/host/drop_list.h"
 #include "platform/host/globals.h"
+#include "platform/records/documents.h"
 #include "platform/records/setup.h"
 #include "platform/records/tax_series.h"
 #include "platform/records/transaction_types.h"
@@ -104,7 +105,7 @@ void FTZK_INTAXINVOICESET() {
     window.updates({.file = ZKINTS, .insertTitle = "Record will be Added", .changeTitle = "Record will be Changed"});
 
     FILEDROPCLASS types(window, "?TRTYPEDESC_", ZKT, ZKT.Description);
-    types.SetFilter("ZKT:TransCode = 20");
+    types.SetFilter("ZKT:TransCode = " + std::to_string(TransCode::Transfer));
     types.AddUpdateField(ZKT.TrType, ZKINTS.TrType);
     window.addHistory("?TRTYPEDESC_", ZKINTS.TrType);
     window.setHistoryKey(Key::CtrlH);

@@ -44,11 +44,11 @@ void SELECT_ADJIN(std::string_view SiteID, std::string_view EntityID, Date TrDat
                       column("Other Ref", COS.TrManualRef2, "@s25"),
                       column("Qty Control Total", COS.ControlTotal, "@n-25.4", 16),
                       column("Project ID", COS.ProjectID, "@s10")},
-          .filter = sql("COS.TransCode=5 and COS.Approved=1 and COS.SiteID=? and COS.EntityID=? and COS.TrDate=?"
+          .filter = sql("COS.TransCode=? and COS.Approved=1 and COS.SiteID=? and COS.EntityID=? and COS.TrDate=?"
                         " and COS.MF=0 and COS.MFRet=0"
                         " and exists (select 1 from DBA.ZKTrTypeUsers t join DBA.ZKTrType z on z.TrType=t.TrType"
                         " where t.TrType=COS.TrType and t.LoginID=? and z.UseMF=0)",
-                        SiteID, EntityID, TrDate, GLO.CURRENTLOGIN),
+                        TransCode::Debit, SiteID, EntityID, TrDate, GLO.CURRENTLOGIN),
           .startsAt = COS.TrNo});
 }
 

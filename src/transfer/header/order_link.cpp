@@ -21,7 +21,8 @@ void addLocks(HeaderForm& form) {
 }  // namespace
 
 void addInterSiteRules(HeaderForm& form, TransferShown& shown, CommonRules rules) {
-    rules.type.offered = rules.type.stored = "ZKT:TransCode=20 and ZKT:RO_=" + std::to_string(form.kind.RO_);
+    rules.type.offered = rules.type.stored =
+        "ZKT:TransCode=" + std::to_string(TransCode::Transfer) + " and ZKT:RO_=" + std::to_string(form.kind.RO_);
     rules.type.offersGrantedEntities = true;
     rules.gate.isComplete = [&shown] {
         return shown.STDRATECOM != 0 && !INT4.LocationID.empty() && !INT4.LocationID2.empty();

@@ -36,7 +36,7 @@ std::string taxEntity() { return entitiesShareSeries() ? configText("IN_DefaultE
 Sql sameNumberSpace() { return entitiesShareSeries() ? Sql() : sql("EntityID=?", INT4.EntityID); }
 
 Result<bool> transfersHave(const std::string& number, const Sql& space, const Sql& amongTransfers) {
-    return db().exists(sql("select 1 from DBA.INTransHdr where TransCode=20 and ?",
+    return db().exists(sql("select 1 from DBA.INTransHdr where TransCode=? and ?", TransCode::Transfer,
                            sql("TaxInvoiceNo=?", number) && space && amongTransfers));
 }
 

@@ -23,10 +23,10 @@ constexpr std::string_view actions =
 /// A receipt that is not void takes from the transfer, by a line or by its header.
 bool isBeingReceived() {
     return orRefuse(
-        db().exists(sql("select 1 from DBA.INTransHdr where TrManualRef2=? and RO_=2 and Void_=0 union all "
+        db().exists(sql("select 1 from DBA.INTransHdr where TrManualRef2=? and RO_=? and Void_=0 union all "
                         "select 1 from DBA.INTransDtl d join DBA.INTransHdr h on h.SiteID=d.SiteID and h.Sys=d.Sys "
-                        "where d.ROTNo=? and d.ROTLineNo>0 and h.RO_=2 and h.Void_=0",
-                        INT4.TrNo, INT4.TrNo)));
+                        "where d.ROTNo=? and d.ROTLineNo>0 and h.RO_=? and h.Void_=0",
+                        INT4.TrNo, TransferKind::Receipt, INT4.TrNo, TransferKind::Receipt)));
 }
 
 Refusal needsOrdersDate(Date date) {

@@ -47,8 +47,8 @@ Refusal needsStorage(const INLOCATION& location) { return location.isStorage() ?
 /// Lines that were entered without a To location all get this one, or none does.
 Refusal redirectLines(const INLOCATION& destination) {
     const Status moved = db().transaction([&]() -> Status {
-        TRY_VALUE(numbers,
-                  db().rows<int>(sql("select LineNo from DBA.INTransDtl where ? and TransCode=21", ofDocument())));
+        TRY_VALUE(numbers, db().rows<int>(sql("select LineNo from DBA.INTransDtl where ? and TransCode=?", ofDocument(),
+                                              TransCode::TransferOut)));
         for (const auto& [number] : numbers) {
             File<INTRANSDTL> line;
             TRY(line.read(line.KEY1, {INT4.SiteID, INT4.Sys, number}));
