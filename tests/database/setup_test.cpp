@@ -40,7 +40,9 @@ TEST_P(Creation, ABrokenScriptLeavesNothingAndAnExistingDatabaseIsKept) {
 
 TEST_P(Creation, OnAServerTheRolesOfTheLoginsMayWorkAndNoOthers) {
     if (GetParam() == Engine::SQLite) GTEST_SKIP() << "A file has no roles.";
-    const auto server = connectToServer(std::getenv("STOCK_TEST_POSTGRES"));
+    const char* administrator = std::getenv("STOCK_TEST_POSTGRES");
+    ASSERT_NE(administrator, nullptr);
+    const auto server = connectToServer(administrator);
     ASSERT_TRUE(succeeded(server));
     for (const char* role : {"setup_clerk", "setup_stranger"})
         ASSERT_TRUE(succeeded((*server)->command("do $$ begin create role " + std::string(role) +

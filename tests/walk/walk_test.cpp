@@ -23,10 +23,10 @@ int steps(int fallback) { return fromEnvironment("STOCK_WALK_STEPS", fallback); 
 constexpr int balanceEvery = 25;
 
 /// Walks and holds the books to every invariant along the way; answers the digest of the books at the end.
-std::string walk(Company& company, std::vector<std::string> logins, int count) {
+std::string walk(Company& company, const std::vector<std::string>& logins, int count) {
     Walk::prepare(company);
     const auto started = std::chrono::steady_clock::now();
-    Walk walker(company, seed(), std::move(logins));
+    Walk walker(company, seed(), logins);
     for (int step = 1; step <= count && !testing::Test::HasFatalFailure(); ++step) {
         SCOPED_TRACE("step " + std::to_string(step) + " of seed " + std::to_string(seed()));
         try {
