@@ -12,6 +12,7 @@
 #include "src/frame/outside_procedures.h"
 #include "tests/desktop/typist.h"
 #include "tests/support/books.h"
+#include "tests/support/clerk.h"
 #include "tests/support/company.h"
 #include "tests/support/language.h"
 
@@ -39,12 +40,7 @@ constexpr const char* longSetUp = R"(
 void onThreadOf(const Company& company, const INTRANSHDR& document, const std::function<void()>& window) {
     const ThreadConnection connection(company.connect());
     GLO.adopt(*loadWorkingContext("CLERK"));
-    INT4.find(document.SiteID, document.Sys);
-    INT2.find(document.SiteID, document.Sys, 1);
-    GLO.SITEID = document.SiteID;
-    GLO.SYS = document.Sys;
-    GLO.LINENO = 1;
-    GLO.APP = "IN";
+    takeFirstLineOf(document);
     window();
 }
 

@@ -11,14 +11,7 @@ namespace {
 class OutsideWindows : public WindowTest {
 protected:
     void workOn(const INTRANSHDR& document) {
-        clerk.onThread([&] {
-            INT4.find(document.SiteID, document.Sys);
-            INT2.find(document.SiteID, document.Sys, 1);
-            GLO.SITEID = document.SiteID;
-            GLO.SYS = document.Sys;
-            GLO.LINENO = 1;
-            GLO.APP = "IN";
-        });
+        clerk.onThread([&] { takeFirstLineOf(document); });
     }
 };
 ON_BOTH_ENGINES(OutsideWindows);

@@ -200,4 +200,13 @@ Clerk::Texts Clerk::headers(std::string_view name) const {
     return shown;
 }
 
+void takeFirstLineOf(const INTRANSHDR& document) {
+    INT4.find(document.SiteID, document.Sys);
+    INT2.find(document.SiteID, document.Sys, 1);
+    GLO.SITEID = document.SiteID;
+    GLO.SYS = document.Sys;
+    GLO.LINENO = 1;
+    GLO.APP = "IN";
+}
+
 }  // namespace stock

@@ -9,6 +9,7 @@
 
 #include "platform/host/globals.h"
 #include "platform/host/request.h"
+#include "platform/records/documents.h"
 #include "platform/runtime/window.h"
 #include "tests/support/company.h"
 
@@ -99,6 +100,10 @@ private:
 
     std::unique_ptr<Desk> desk_;
 };
+
+/// Puts the document and its first line in this thread's buffers and names them in the globals, as a document's
+/// window leaves them for the outside windows that it opens.
+void takeFirstLineOf(const INTRANSHDR& document);
 
 /// `class DebitLine : public WindowTest {}; ON_BOTH_ENGINES(DebitLine);`
 class WindowTest : public DatabaseTest {
