@@ -12,9 +12,9 @@
 #include "src/adjustment/debit/browse.h"
 #include "src/adjustment/debit/header_form.h"
 #include "tests/desktop/typist.h"
-#include "tests/support/hostile_values.h"
 #include "tests/support/books.h"
 #include "tests/support/company.h"
+#include "tests/support/hostile_values.h"
 
 namespace stock {
 namespace {

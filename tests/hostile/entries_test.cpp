@@ -36,9 +36,9 @@
 #include "src/transfer/receipt/header_form.h"
 #include "src/transfer/receipt/line_form.h"
 #include "src/transfer/receipt/pick_lists.h"
-#include "tests/support/hostile_values.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/hostile_values.h"
 #include "tests/support/orders.h"
 
 namespace stock {
