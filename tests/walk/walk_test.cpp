@@ -114,7 +114,9 @@ TEST(BooksWalkOnBothEngines, OneUserWithOneSeedEndsWithTheSameFigures) {
     for (Engine engine : engines) {
         SCOPED_TRACE(nameOf(engine));
         Company company(engine);
-        digests.push_back(walk(company, {"APPROVER1"}, steps(100)));
+        // The receipts' clerk takes turns with the main site's, on one thread, so that all five kinds are walked: by
+        // 250 steps the first shipments have been received.
+        digests.push_back(walk(company, {"APPROVER1", "EASTCLERK"}, steps(250)));
     }
     EXPECT_GT(digests.front().size(), 1000u);
     EXPECT_EQ(digests.front(), digests.back());
