@@ -73,7 +73,8 @@ std::string itemId(int item) { return "I" + padded(item + 1, 4); }
 /// Rows of one table, written many to a statement.
 class BulkInsert {
 public:
-    BulkInsert(std::string table, std::vector<std::string> columns) : table_(std::move(table)), columns_(columns) {
+    BulkInsert(std::string table, const std::vector<std::string>& columns)
+        : table_(std::move(table)), columns_(columns) {
         row_ = "(";
         for (std::size_t column = 0; column < columns.size(); ++column) row_ += column ? ", ?" : "?";
         row_ += ")";

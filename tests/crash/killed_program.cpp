@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "platform/database/database.h"
-
-extern char** environ;
 
 namespace stock {
 namespace {

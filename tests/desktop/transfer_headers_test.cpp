@@ -71,7 +71,9 @@ TEST(TransferHeaders, TheLocationsOfAnInterSiteDocumentLineUpTheirDescriptions) 
 
     Typist user;
     const std::vector<std::pair<INTRANSHDR, void (*)(int)>> forms{{shipment, FROTRANSFER}, {receipt, FRORECEIPT}};
-    for (const auto& [document, form] : forms) {
+    for (const auto& documentAndForm : forms) {
+        const INTRANSHDR& document = documentAndForm.first;
+        void (*const form)(int) = documentAndForm.second;
         const WindowThread thread([&] {
             const ThreadConnection connection(company.connect());
             GLO.adopt(*loadWorkingContext("SUPER"));

@@ -2,6 +2,7 @@
 // failing for every k until the road gets through. Each time the user is told in a box, or the form that could not do
 // its work stays open; once the user leaves, the books balance and what was committed before is still there.
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include <functional>
 #include <limits>
@@ -117,15 +118,15 @@ protected:
 };
 ON_BOTH_ENGINES(StatementFaults);
 
-Step press(std::string control, int depth) {
+Step press(const std::string& control, int depth) {
     return {control, [control](Clerk& clerk) { return clerk.canUse(control) && (clerk.press(control), true); }, depth};
 }
 /// Pages down to the row as highlight() does, but stops at a box.
 bool highlightRow(Clerk& user, const std::string& number) {
     const auto onPage = [&] {
-        for (const std::string& header : user.headers())
-            if (testing::Value(user.column(header), testing::Contains(number))) return true;
-        return false;
+        return std::ranges::any_of(user.headers(), [&](const std::string& header) {
+            return testing::Value(user.column(header), testing::Contains(number));
+        });
     };
     if (!onPage()) {
         user.click("?LIST");
@@ -144,12 +145,12 @@ Step byApprover(Step step) {
     step.byApprover = true;
     return step;
 }
-Step choose(std::string control, std::string text, int depth) {
+Step choose(const std::string& control, const std::string& text, int depth) {
     return {control,
             [control, text](Clerk& clerk) { return clerk.canUse(control) && (clerk.choose(control, text), true); },
             depth};
 }
-Step type(std::string control, std::string text, int depth) {
+Step type(const std::string& control, const std::string& text, int depth) {
     return {control,
             [control, text](Clerk& clerk) { return clerk.canUse(control) && (clerk.type(control, text), true); },
             depth};

@@ -148,7 +148,7 @@ std::vector<Opening> EveryPart::openings() const {
                             std::string name, std::function<void()> list, std::function<void()> context = [] {}) {
         return Opening{std::move(name), std::move(list), Request::Select, std::move(context)};
     };
-    const auto inDesk = [](std::function<void()> set, int mode) {
+    const auto inDesk = [](const std::function<void()>& set, int mode) {
         return [set, mode] {
             GLO.DBADJBC = GLO.CRADJBC = GLO.TRANSFERLOCBC = mode;
             set();

@@ -1,5 +1,6 @@
 #include "tests/support/window_faults.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <utility>
@@ -78,9 +79,10 @@ std::map<const Control*, const Control*> tabsUnder(const Control& control) {
 
 bool inSightTogether(const Control& one, const Control& other) {
     const auto otherTabs = tabsUnder(other);
-    for (const auto& [sheet, tab] : tabsUnder(one))
-        if (const auto found = otherTabs.find(sheet); found != otherTabs.end() && found->second != tab) return false;
-    return true;
+    return std::ranges::all_of(tabsUnder(one), [&](const auto& sheetAndTab) {
+        const auto found = otherTabs.find(sheetAndTab.first);
+        return found == otherTabs.end() || found->second == sheetAndTab.second;
+    });
 }
 
 std::string nameOf(const Control& control) {
