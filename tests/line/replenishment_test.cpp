@@ -250,11 +250,7 @@ TEST_P(ReplenishmentLine, AReceiptLineWhoseShippedLineIsUsedUpOffersOnlyItsOwnQu
     putStock("BOLT", "MAIN-A", 4, 40);
     const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 4}});
     const INTRANSHDR saved = putReceipt(order, shipment);
-    INTRANSDTL line = *lineFor(saved, "BOLT", "", 2, 0);
-    line.OrderNo = order.TrNo;
-    line.OrderLineNo = 1;
-    line.ROTNo = shipment.TrNo;
-    line.ROTLineNo = 1;
+    INTRANSDTL line = receivedLine(saved, "BOLT", 2);
     ASSERT_TRUE(succeeded(stock::enter(line)));
     changeLine(saved);
     EXPECT_EQ(clerk.text("?RO:STOCK"), "4.00");
@@ -281,11 +277,7 @@ TEST_P(ReplenishmentLine, EachKindWordsTheRefusedDeletionOfAnArrivingLotDetailIt
                   }});
     const INTRANSHDR shipment = putShipment(viaTransit, "MAIN-A", {{1, 2, {{"A", 2}}}}, DocumentState::Saved);
     const INTRANSHDR receipt = putReceipt(viaRack, putShipment(viaRack, "MAIN-A", {{1, 2}}));
-    INTRANSDTL received = *lineFor(receipt, "LOT", "", 2, 0);
-    received.OrderNo = viaRack.TrNo;
-    received.OrderLineNo = 1;
-    received.ROTNo = receipt.TrManualRef2;
-    received.ROTLineNo = 1;
+    INTRANSDTL received = receivedLine(receipt, "LOT", 2);
     ASSERT_TRUE(succeeded(stock::enter(received)));
     received.LineNo = 1;
     received.TransCode = TransCode::TransferOut;

@@ -128,12 +128,7 @@ EveryPart::EveryPart(Company& company) {
     const PSTRANSHDR delivered = putOrder({.number = "RO2", .lines = {{"LOT", 5}}, .destination = "EAST-LOT"});
     const INTRANSHDR shipped = putShipment(delivered, "MAIN-LOT", {{1, 2, {{"A", 2}}}});
     receipt = putReceipt(delivered, shipped);
-    INTRANSDTL line = *lineFor(receipt, "LOT", "", 2, 0);
-    line.OrderNo = delivered.TrNo;
-    line.OrderLineNo = 1;
-    line.ROTNo = shipped.TrNo;
-    line.ROTLineNo = 1;
-    EXPECT_TRUE(succeeded(stock::enter(line)));
+    EXPECT_TRUE(succeeded(stock::enter(receivedLine(receipt, "LOT", 2))));
     allocated = putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 1, 1000}}, .with = [](INTRANSHDR& header) {
                                  header.CounterCOAID = 5200;
                              }});

@@ -67,6 +67,15 @@ INTRANSHDR putShipment(const PSTRANSHDR& order, const std::string& from, const s
     return putDocument(shipment);
 }
 
+INTRANSDTL receivedLine(const INTRANSHDR& receipt, const std::string& item, const Decimal& qty) {
+    INTRANSDTL line = *lineFor(receipt, item, "", qty, 0);
+    line.OrderNo = receipt.OrderNo;
+    line.OrderLineNo = 1;
+    line.ROTNo = receipt.TrManualRef2;
+    line.ROTLineNo = 1;
+    return line;
+}
+
 INTRANSHDR putReceipt(const PSTRANSHDR& order, const INTRANSHDR& shipment) {
     return putDocument(
         {.type = "IR", .from = order.IntransitLocID, .to = order.DestinationLocID, .with = [&](INTRANSHDR& header) {

@@ -45,5 +45,8 @@ INTRANSHDR putShipment(const PSTRANSHDR& order, const std::string& from, const s
                        DocumentState state = DocumentState::Approved);
 /// A receipt of the shipment without lines.
 INTRANSHDR putReceipt(const PSTRANSHDR& order, const INTRANSHDR& shipment);
+/// A line of the receipt, not yet stored, that receives `qty` of the item from the first line of the receipt's order
+/// and of its shipment.
+INTRANSDTL receivedLine(const INTRANSHDR& receipt, const std::string& item, const Decimal& qty);
 
 }  // namespace stock
