@@ -42,7 +42,8 @@ private:
     // The schema: definitions.cpp.
     std::string definition(Nodes statement);
     std::string table(Nodes statement);
-    std::string column(Nodes item);
+    /// A column's definition; on PostgreSQL it adds to `domains` the domain that holds the column's check.
+    std::string column(Nodes item, std::string& domains);
     std::string columnCheck(const Node& name, const Node& type) const;
     std::string index(Nodes statement);
     std::string storedFunction(Nodes statement);
