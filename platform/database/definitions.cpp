@@ -117,10 +117,27 @@ std::string Translator::trigger(Nodes statement) {
         return fail("A trigger reads: create trigger Name after … on Table for each row begin … end.");
     std::string body;
     for (const Nodes step : split(Nodes(statement.back().children), ";")) body += write(step) + "; ";
-    const std::string head = write(statement.first(forEach)) + " for each row";
     const std::string condition =
         when < statement.size() ? write(statement.subspan(when + 1, statement.size() - when - 2)) : "";
-    if (forSQLite()) return head + (condition.empty() ? "" : " when " + condition) + " begin " + body + "end";
+    // The events are words of the trigger, not a statement: "delete" gains no "from".
+    const std::size_t on = find(statement, "on");
+    const auto words = [](Nodes nodes) {
+        std::string text;
+        for (const Node& node : nodes) text += (text.empty() ? "" : " ") + node.text;
+        return text;
+    };
+    const std::string table = " " + write(statement.subspan(on, forEach - on)) + " for each row";
+    const std::string head =
+        "create trigger " + statement[2].text + " after " + words(statement.subspan(4, on - 4)) + table;
+    if (forSQLite()) {
+        // SQLite takes one event a trigger: "after insert or delete" becomes a trigger for each.
+        std::string triggers;
+        for (const Nodes event : split(statement.subspan(4, on - 4), "or"))
+            triggers += (triggers.empty() ? "" : "; ") + std::string("create trigger ") + statement[2].text +
+                        (on == 5 ? "" : "_" + event[0].key) + " after " + words(event) + table +
+                        (condition.empty() ? "" : " when " + condition) + " begin " + body + "end";
+        return triggers;
+    }
 
     // The condition goes into the body, where PostgreSQL allows it a subquery.
     if (!condition.empty()) body = "if (" + condition + ") then " + body + "end if; ";

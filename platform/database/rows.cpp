@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/database/reference_rows.h"
 #include "platform/database/storable.h"
 #include "platform/runtime/text.h"
 
@@ -156,7 +157,9 @@ void applyChanges(const Table& table, const void* before, const void* after, voi
 
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {
     const TableFacts& facts = factsOf(table);
-    return db().query(sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder), facts.types);
+    const Sql statement = sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder);
+    return table.use == TableUse::Reference ? referenceRows(statement, facts.types)
+                                            : db().query(statement, facts.types);
 }
 
 }  // namespace stock

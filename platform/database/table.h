@@ -55,6 +55,15 @@ struct TableColumn {
     FieldRef in(void* record) const { return {static_cast<char*>(record) + offset, type, places}; }
 };
 
+/// Who writes a table's rows.
+enum class TableUse {
+    /// Documents and their routines.
+    Documents,
+    /// The company's set-up, which documents only read: its triggers count each change, and reads may be kept while
+    /// the count stands (see referenceRows()).
+    Reference,
+};
+
 /// The one column list of a record, which drives loading and storing. A record is a plain struct of `int`,
 /// `Decimal4`, `double`, `std::string`, `Date` and `Time` fields with `static const Table& table()`.
 struct Table {
@@ -62,6 +71,7 @@ struct Table {
     std::string_view name;
     TableKey primaryKey;
     std::vector<TableColumn> columns;
+    TableUse use = TableUse::Documents;
 };
 
 }  // namespace stock

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/database/database.h"
+#include "platform/database/reference_rows.h"
+#include "platform/database/table.h"
 #include "platform/runtime/error_handler.h"
 #include "platform/runtime/window.h"
 
@@ -37,12 +39,13 @@ struct TurnSettings {
 thread_local TurnSettings turnSettings;
 
 /// Settings switch checks on, so one that cannot be read must not pass for one that is not set.
-std::string settingOr(std::string_view fallback, std::string name, const Sql& query) {
+std::string settingOr(std::string_view fallback, std::string name, const Sql& query, TableUse use) {
     auto* const kept = turnSettings.current();
     if (kept)
         if (const auto known = kept->find(name); known != kept->end())
             return known->second.isNull() ? std::string(fallback) : known->second.asText();
-    const Result<Value> setting = db().first(query, Type::Text);
+    const Result<Value> setting =
+        use == TableUse::Reference ? firstReference(query, Type::Text) : db().first(query, Type::Text);
     if (!setting) reportFailedRead(setting.error());
     if (setting && kept) kept->emplace(std::move(name), *setting);
     return setting && !setting->isNull() ? setting->asText() : std::string(fallback);
@@ -60,14 +63,16 @@ std::string nameOf(std::initializer_list<std::string_view> parts) {
 std::string GETCONFIG(std::string_view key, std::string_view scope, std::string_view owner, std::string_view fallback) {
     return settingOr(fallback, nameOf({"config", key, scope, owner}),
                      sql("select ConfigValue from DBA.ZKConfig where ConfigID=? and Qualifier1=? and Qualifier2=?", key,
-                         scope, owner));
+                         scope, owner),
+                     TableUse::Reference);
 }
 
 std::string GETPRESERVED(std::string_view app, std::string_view login, std::string_view key, std::string_view fallback,
                          std::string_view section) {
     return settingOr(fallback, nameOf({"preserved", app, login, section, key}),
                      sql("select KeyValue from DBA.ZKPreserved where App=? and LoginID=? and Section=? and KeyName=?",
-                         app, login, section, key));
+                         app, login, section, key),
+                     TableUse::Documents);
 }
 
 }  // namespace stock

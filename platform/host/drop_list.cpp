@@ -84,7 +84,7 @@ Status FILEDROPCLASS::fill() {
     Sql order;
     for (std::size_t place : source_.placesOf(order_))
         order = order.empty() ? source_.expression(place) : sql("?, ?", order, source_.expression(place));
-    TRY_VALUE(found, source_.select({}, order));
+    TRY_VALUE(found, source_.selectKept({}, order));
     TRY_VALUE(rows, passingFilter(std::move(found)));
     for (const ResultRow& row : rows) {
         control_.choices.push_back(row[source_.want(shown_)].asText());

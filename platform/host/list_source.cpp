@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/database/reference_rows.h"
 #include "platform/runtime/message.h"
 
 namespace stock {
@@ -67,6 +68,17 @@ bool ListSource::restrict(const Sql& filter) {
 }
 
 Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order) const {
+    return select(condition, order, TableUse::Documents);
+}
+
+Result<std::vector<ResultRow>> ListSource::selectKept(const Sql& condition, const Sql& order) const {
+    const auto ofSetUp = [](const FILEMANAGER& file) { return file.layout().use == TableUse::Reference; };
+    const bool kept =
+        ofSetUp(file_) && std::ranges::all_of(joins_, [&](const Join& join) { return ofSetUp(*join.file); });
+    return select(condition, order, kept ? TableUse::Reference : TableUse::Documents);
+}
+
+Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order, TableUse use) const {
     if (same(filter_, noRows())) return std::vector<ResultRow>();
     std::string names;
     std::vector<Type> types;
@@ -77,7 +89,7 @@ Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sq
     Sql statement = sql("? from ?", Sql::trusted(std::move(names)), from_);
     if (const Sql where = condition && filter_; !where.empty()) statement += sql("where ?", where);
     statement += sql("order by ?", order);
-    return db().query(statement, types);
+    return use == TableUse::Reference ? referenceRows(statement, types) : db().query(statement, types);
 }
 
 std::vector<std::size_t> ListSource::placesOf(TableKey key) const {

@@ -28,6 +28,8 @@ public:
     bool restrict(const Sql& filter);
     /// The rows of the filter that also meet the condition. `order` follows "order by".
     Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order) const;
+    /// As select(), kept while the company's set-up stands when every table is of the set-up (see referenceRows()).
+    Result<std::vector<ResultRow>> selectKept(const Sql& condition, const Sql& order) const;
 
     FILEMANAGER& file() const { return file_; }
     /// Where the columns of a key of the main file stand in a row.
@@ -40,6 +42,8 @@ public:
     void clearBuffers() const;
 
 private:
+    Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order, TableUse use) const;
+
     struct Join {
         FILEMANAGER* file;
         std::function<Sql()> on;

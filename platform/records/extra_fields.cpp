@@ -7,11 +7,13 @@ namespace stock {
 const Table& ZKSETUP::table() {
     using Record = ZKSETUP;
     static const Table table{
-        "ZKSetup", KEY1, {COLUMN(ID),           COLUMN(Hdr1Name, 25), COLUMN(Hdr2Name, 25), COLUMN(Hdr3Name, 25),
-                          COLUMN(Hdr4Name, 25), COLUMN(Hdr5Name, 25), COLUMN(HdrDate1, 25), COLUMN(lookup1),
-                          COLUMN(lookup2),      COLUMN(lookup3),      COLUMN(lookup4),      COLUMN(Dtl1Name, 25),
-                          COLUMN(Dtl2Name, 25), COLUMN(Dtl3Name, 25), COLUMN(Dtl4Name, 25), COLUMN(Dtl5Name, 25),
-                          COLUMN(DtlLookup1),   COLUMN(DtlLookup2),   COLUMN(DtlLookup3),   COLUMN(DtlLookup4)}};
+        "ZKSetup",
+        KEY1,
+        {COLUMN(ID),           COLUMN(Hdr1Name, 25), COLUMN(Hdr2Name, 25), COLUMN(Hdr3Name, 25), COLUMN(Hdr4Name, 25),
+         COLUMN(Hdr5Name, 25), COLUMN(HdrDate1, 25), COLUMN(lookup1),      COLUMN(lookup2),      COLUMN(lookup3),
+         COLUMN(lookup4),      COLUMN(Dtl1Name, 25), COLUMN(Dtl2Name, 25), COLUMN(Dtl3Name, 25), COLUMN(Dtl4Name, 25),
+         COLUMN(Dtl5Name, 25), COLUMN(DtlLookup1),   COLUMN(DtlLookup2),   COLUMN(DtlLookup3),   COLUMN(DtlLookup4)},
+        TableUse::Reference};
     return table;
 }
 thread_local File<ZKSETUP> ZKS{"ZKS"};

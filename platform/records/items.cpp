@@ -6,15 +6,17 @@ namespace stock {
 
 const Table& INUNITSET::table() {
     using Record = INUNITSET;
-    static const Table table{"INUnitSet", KEY1, {COLUMN(UnitSetID, 5), COLUMN(Description, 40)}};
+    static const Table table{"INUnitSet", KEY1, {COLUMN(UnitSetID, 5), COLUMN(Description, 40)}, TableUse::Reference};
     return table;
 }
 thread_local File<INUNITSET> INU2{"INU2"};
 
 const Table& INUNITSETDTL::table() {
     using Record = INUNITSETDTL;
-    static const Table table{
-        "INUnitSetDtl", KEY1, {COLUMN(UnitSetID, 5), COLUMN(No_, Short), COLUMN(UnitID, 5), COLUMN(Factor)}};
+    static const Table table{"INUnitSetDtl",
+                             KEY1,
+                             {COLUMN(UnitSetID, 5), COLUMN(No_, Short), COLUMN(UnitID, 5), COLUMN(Factor)},
+                             TableUse::Reference};
     return table;
 }
 thread_local File<INUNITSETDTL> INU3{"INU3"};
@@ -58,7 +60,8 @@ const Table& INITEM::table() {
                               COLUMN(Blocked, Byte),
                               COLUMN(useQty2Calc_, Short),
                               COLUMN(DefaultLocationID, 10),
-                              COLUMN(UseSpecialIdentItem_, Short)}};
+                              COLUMN(UseSpecialIdentItem_, Short)},
+                             TableUse::Reference};
     return table;
 }
 thread_local File<INITEM> INI26{"INI26"};

@@ -31,7 +31,8 @@ const Table& ZKLOGIN::table() {
                               COLUMN(ManualCalcDebit),
                               COLUMN(ManualCalcCredit),
                               COLUMN(CalculateNetStock),
-                              COLUMN(CCFormType, 1)}};
+                              COLUMN(CCFormType, 1)},
+                             TableUse::Reference};
     return table;
 }
 thread_local File<ZKLOGIN> ZKL{"ZKL"};

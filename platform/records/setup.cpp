@@ -31,8 +31,10 @@ thread_local File<ZKENTITY> ZKE{"ZKE"};
 
 const Table& ZKPERIOD::table() {
     using Record = ZKPERIOD;
-    static const Table table{
-        "ZKPeriod", KEY1, {COLUMN(PeriodID), COLUMN(StartDate), COLUMN(EndDate), COLUMN(PeriodStatus, Short)}};
+    static const Table table{"ZKPeriod",
+                             KEY1,
+                             {COLUMN(PeriodID), COLUMN(StartDate), COLUMN(EndDate), COLUMN(PeriodStatus, Short)},
+                             TableUse::Reference};
     return table;
 }
 thread_local File<ZKPERIOD> ZKP{"ZKP"};
@@ -52,7 +54,8 @@ const Table& ZKCONFIG::table() {
     static const Table table{
         "ZKConfig",
         ZKCONFIG_PK,
-        {COLUMN(ConfigID, 30), COLUMN(Qualifier1, 1), COLUMN(Qualifier2, 10), COLUMN(ConfigValue, 255)}};
+        {COLUMN(ConfigID, 30), COLUMN(Qualifier1, 1), COLUMN(Qualifier2, 10), COLUMN(ConfigValue, 255)},
+        TableUse::Reference};
     return table;
 }
 thread_local File<ZKCONFIG> ZKC1{"ZKC1"};

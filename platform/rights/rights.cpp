@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/database/database.h"
+#include "platform/database/reference_rows.h"
 #include "platform/host/globals.h"
 #include "platform/runtime/message.h"
 #include "src/frame/outside_procedures.h"
@@ -35,10 +36,10 @@ Result<Rights> readRights(std::string_view application, std::string_view login, 
         left join DBA.SecRights usual on usual.App=? and usual.LoginID=who.LoginID and usual.AccessName='*'
         where who.LoginID=?)",
                           application, accessName, application, login);
-    TRY_VALUE(found, (db().rows<std::uint32_t, int>(query)));
+    static constexpr Type columns[] = {Type::Integer, Type::Integer};
+    TRY_VALUE(found, referenceRows(query, columns));
     if (found.empty()) return Rights{};
-    const auto& [mask, level] = found.front();
-    return Rights{mask, level};
+    return Rights{found.front()[0].as<std::uint32_t>(), found.front()[1].as<int>()};
 }
 
 Status storeRights(std::string_view application, std::string_view login, std::string_view accessName,

@@ -118,6 +118,8 @@ TEST_P(Listing, APeriodThatIsNotOpenLeavesOnlyLookingAndPrinting) {
     reopen(debit);
     EXPECT_EQ(usable(buttons), (Texts{"?INSERT", "?CHANGE", "?DELETE", "?PRINT"}));
 
+    // Another change to the periods, so that the list reads them again rather than keep what it read at opening.
+    company.run("update DBA.ZKPeriod set PeriodStatus=3;");
     const FailingStatements failing("ZKPeriod");
     clerk.key(Key::Insert);
     EXPECT_EQ(clerk.message(), "Injected failure");

@@ -55,6 +55,19 @@ TEST_P(DebitLine, ARefusedItemGivesWayToThePreviousOne) {
     }
 }
 
+TEST_P(DebitLine, SeesAtTheNextKeyWhatAnotherUserChangedInTheSetUp) {
+    insertLine(automatic);
+    enter("BOLT", "MAIN-A").type("?INT2:ITEMID", "FIFO");
+    EXPECT_THAT(clerk.message(), testing::EndsWith("it will be created now."));
+    company.run("update DBA.INItem set Blocked=1 where ItemID='BOLT';");
+    EXPECT_EQ(clerk.type("?INT2:ITEMID", "BOLT").message(), "Item is not found in Item master or is blocked");
+    EXPECT_EQ(clerk.text("?INT2:ITEMID"), "FIFO");
+    company.run("update DBA.INItem set Blocked=0 where ItemID='BOLT';");
+    EXPECT_THAT(clerk.type("?INT2:ITEMID", "BOLT").message(), testing::EndsWith("it will be created now."));
+    EXPECT_EQ(clerk.text("?INT2:ITEMID"), "BOLT");
+    cancel();
+}
+
 TEST_P(DebitLine, TakesOnlyALocationOfTheUsersOwn) {
     company.run(
         "insert into DBA.INWarehouse (ID, SiteID, EntityID) values ('OTHER', 'MAIN', 'E2'), ('{', 'MAIN', 'E1');"
