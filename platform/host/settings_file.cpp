@@ -1,6 +1,7 @@
 #include "platform/host/settings_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,14 +25,6 @@ std::string unquoted(const std::string& value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-/// Where the files that the current turn asked for were found: the rules of one keystroke that read several values
-/// look through the folder once.
-struct TurnPaths {
-    std::optional<std::uint64_t> turn;
-    std::map<std::string, fs::path, std::less<>> paths;
-};
-thread_local TurnPaths turnPaths;
-
 fs::path foundPath(std::string_view file) {
     std::string name(file);
     std::replace(name.begin(), name.end(), '\\', '/');
@@ -43,6 +36,28 @@ fs::path foundPath(std::string_view file) {
     return path;
 }
 
+/// Where a file was found, and the folder as it stood then: a file is added, removed or renamed only with a change of
+/// its folder, so the folder is looked through again only after that. A folder changed within the last second may
+/// change again without its time moving, as the file system's clock is coarse, and is looked through every turn.
+struct FoundFile {
+    fs::path path;
+    fs::path folder;
+    fs::file_time_type folderChanged;
+    std::optional<std::uint64_t> turn;
+};
+thread_local std::map<std::string, FoundFile, std::less<>> foundFiles;
+
+/// The folder that a file's name leads to from here, and when it last changed; no time when it cannot be read.
+std::pair<fs::path, std::optional<fs::file_time_type>> folderOf(std::string_view file) {
+    std::string name(file);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    std::error_code error;
+    fs::path folder = (fs::current_path(error) / name).parent_path();
+    const fs::file_time_type changed = fs::last_write_time(folder, error);
+    if (error) return {folder, std::nullopt};
+    return {folder, changed};
+}
+
 }  // namespace
 
 thread_local INICLASS INIMGR2;
@@ -50,10 +65,18 @@ thread_local INICLASS INIMGR2;
 fs::path settingsFilePath(std::string_view file) {
     const std::optional<std::uint64_t> now = currentTurn();
     if (!now) return foundPath(file);
-    if (turnPaths.turn != now) turnPaths = {now, {}};
-    const auto known = turnPaths.paths.find(file);
-    if (known != turnPaths.paths.end()) return known->second;
-    return turnPaths.paths.emplace(std::string(file), foundPath(file)).first->second;
+    const auto known = foundFiles.find(file);
+    if (known != foundFiles.end() && known->second.turn == now) return known->second.path;
+    const auto [folder, changed] = folderOf(file);
+    if (!changed) return foundPath(file);
+    const bool settled = fs::file_time_type::clock::now() - *changed > std::chrono::seconds(1);
+    if (settled && known != foundFiles.end() && known->second.folder == folder &&
+        known->second.folderChanged == *changed) {
+        known->second.turn = now;
+        return known->second.path;
+    }
+    return foundFiles.insert_or_assign(std::string(file), FoundFile{foundPath(file), folder, *changed, now})
+        .first->second.path;
 }
 
 std::string GETINI(std::string_view section, std::string_view key, std::string_view fallback, std::string_view file) {
