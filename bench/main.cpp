@@ -1,6 +1,7 @@
 // How fast a clerk works in a small company and in a large one, on both engines, against limits that are multiples of
-// the floor: 101 plain inserts, each its own commit, on the same engine in the same run. Eight clerks at once are
-// measured against one alone, and the program's start against a bare Qt window's, which needs a display.
+// the floor: 101 plain inserts, each its own commit, on the same engine in the same run; the floor and each 100-line
+// document are the middle one of three tries. Eight clerks at once are measured against one alone, and the program's
+// start against a bare Qt window's, which needs a display.
 //
 // usage: stock_bench FOLDER [--small]             measures, with the companies stored in FOLDER; --small leaves the
 //                                                 large one out
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -147,13 +149,22 @@ void measure(Table& table, Engine engine, const std::filesystem::path& folder, b
     table.reference("floor: 101 inserts, each committed", engine, milliseconds(floor));
 
     const double factor = engine == Engine::SQLite ? 10 : 20;
+    // As the floor, the middle one of three, so that a moment when the machine is busy elsewhere does not decide.
+    const auto middleOfThree = [](const std::function<Seconds()>& measured) {
+        std::vector<Seconds> tries;
+        for (int round = 0; round < 3; ++round) tries.push_back(measured());
+        std::sort(tries.begin(), tries.end());
+        return tries[1];
+    };
     for (const EnteredKind& entered : enteredKinds) {
-        const Seconds enteredSmall = enterApproveAndPost(small, entered, 100, smallCompany.items);
+        const Seconds enteredSmall =
+            middleOfThree([&] { return enterApproveAndPost(small, entered, 100, smallCompany.items); });
         const double allowed = factor * entered.allowance;
         table.check("100-line " + entered.name + " posted, small", engine, milliseconds(enteredSmall),
                     times(allowed, "floor", floor), enteredSmall <= allowed * floor);
         if (!withLarge) continue;
-        const Seconds enteredLarge = enterApproveAndPost(large, entered, 100, largeCompany.items);
+        const Seconds enteredLarge =
+            middleOfThree([&] { return enterApproveAndPost(large, entered, 100, largeCompany.items); });
         table.check("100-line " + entered.name + " posted, large", engine, milliseconds(enteredLarge),
                     times(1.5, "small", enteredSmall), enteredLarge <= 1.5 * enteredSmall);
     }
