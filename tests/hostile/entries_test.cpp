@@ -38,6 +38,7 @@
 #include "src/transfer/receipt/pick_lists.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/failure_box.h"
 #include "tests/support/hostile_values.h"
 #include "tests/support/orders.h"
 
@@ -247,7 +248,7 @@ public:
             if (clerk_.questionIsUp())
                 clerk_.yes();
             else if (clerk_.boxIsUp())
-                expectNoFileError(clerk_.box());
+                expectNoFailure(clerk_.box());
             else
                 timed("Esc", [&] { clerk_.key(Key::Esc); });
         }
@@ -311,15 +312,17 @@ private:
     }
 
     void answer(const Message& box) {
-        expectNoFileError(box);
+        expectNoFailure(box);
         if (box.isQuestion)
             clerk_.no();
         else
             clerk_.message();
     }
 
-    /// A statement that failed took a value in a form that the database could not have.
-    void expectNoFileError(const Message& box) { EXPECT_NE(box.title, "File Error") << where_ << ": " << box.text; }
+    /// Bad input is refused by a rule; a box that tells of a failure means that it reached what could not take it.
+    void expectNoFailure(const Message& box) {
+        EXPECT_FALSE(isFailure(box)) << where_ << ": " << box.title << ": " << box.text;
+    }
 
     template <class Work>
     void timed(const std::string& what, Work work) {

@@ -17,6 +17,7 @@
 #include "src/transfer/receipt/browse.h"
 #include "src/transfer/receipt/header_form.h"
 #include "tests/support/books.h"
+#include "tests/support/failure_box.h"
 #include "tests/support/orders.h"
 
 namespace stock {
@@ -53,9 +54,6 @@ const std::vector<std::string> mainEnterers{"CLERK", "SUPER", "APPROVER1"};
 const char* const items[] = {"BOLT", "FIFO", "LIFO", "STD"};
 const char* const locations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS"};
 const char* const quantities[] = {"1", "2", "3", "5", "8", "0.5", "12", "40"};
-
-/// The boxes that tell of a failure rather than of a rule.
-bool isFailure(const Message& box) { return box.title == "File Error" || box.title == "Error" || box.text.empty(); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "tests/support/clerk.h"
 #include "tests/support/every_window.h"
+#include "tests/support/failure_box.h"
 #include "tests/support/language.h"
 #include "tests/support/window_faults.h"
 
@@ -25,7 +26,7 @@ protected:
     void sweep(bool inIndonesian);
     void look(const Opening& opening);
     void inspect(const std::string& where);
-    /// Reads a box that is up, and counts a halt or a failed read as a fault; true when there was one.
+    /// Reads a box that is up, and counts one that tells of a failure as a fault; true when there was one.
     bool readBox(const std::string& where);
     void readBoxes(const std::string& where) {
         while (readBox(where)) continue;
@@ -45,7 +46,7 @@ ON_BOTH_ENGINES(EveryWindow);
 bool EveryWindow::readBox(const std::string& where) {
     if (!clerk.boxIsUp()) return false;
     const Message box = *clerk.shownBox();
-    if (box.title == "Error" || box.title == "File Error") faults.push_back(where + ": " + box.text);
+    if (isFailure(box)) faults.push_back(where + ": " + box.text);
     if (box.isQuestion)
         clerk.no();
     else
