@@ -41,8 +41,6 @@
 namespace stock {
 namespace {
 
-/// Every part that a window may show: extra fields with their lists, a customer, a project, lots, a tax customer and
-/// the captions of the report buttons.
 constexpr const char* everyPart = R"(
     update DBA.ZKSetup set Hdr1Name='Reason', Hdr2Name='Carrier', Hdr3Name='Vessel', Hdr4Name='Voyage',
         Hdr5Name='Weight', HdrDate1='Due', lookup1=1, lookup2=1, lookup3=1, lookup4=1,
@@ -52,12 +50,12 @@ constexpr const char* everyPart = R"(
         (select 'HT1' as ID union select 'HT2' union select 'HT3' union select 'HT4' union select 'NHT'
          union select 'DHT') f,
         (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
-         union select 'Location Transfer' union select 'Inter-site Transfer' union select 'Inter-site Receipt') k;
+         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
     insert into DBA.ZKDetailTransaction (ID, Transcode) select f.ID, k.Name from
         (select 'DT1' as ID union select 'DT2' union select 'DT3' union select 'DT4' union select 'DT5'
          union select 'NDT') f,
         (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
-         union select 'Location Transfer' union select 'Inter-site Transfer' union select 'Inter-site Receipt') k;
+         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
     insert into DBA.ZKHeader1 (ID, Description) values ('R1', 'Counted');
     insert into DBA.ZKDetail1 (ID, Description, Blocked) values ('BLUE', 'Blue', 0);
     insert into DBA.ZKProjects (ProjectID, ProjectName, ProjectItemsOnly) values ('PRJ', 'A project', 1);
@@ -103,15 +101,29 @@ std::function<void()> on(const INTRANSHDR& document, int lineNo = 1) {
 
 }  // namespace
 
-EveryPart::EveryPart(Company& company) {
+std::vector<std::string> lookupsOf(const Window& window) {
+    std::vector<std::string> lookups;
+    for (const Control* control : window.controls())
+        if (control->kind() == ControlKind::Button && control->caption() == "..." && !control->name().empty() &&
+            control->visible() && control->takesInput())
+            lookups.push_back(control->name());
+    return lookups;
+}
+
+void showEveryPart(Company& company) {
     company.configure("IN_INTransLotDtl", "1");
     company.configure("CCShowAll", "1");
     company.run(everyPart);
+}
+
+EveryPart::EveryPart(Company& company) {
+    showEveryPart(company);
     putStock("LOT", "MAIN-LOT", 10, 100, {{"A", 10}});
     putStock("BOLT", "MAIN-A", 10, 100);
     const TestLine lot{"LOT", "MAIN-LOT", 2, 0, {{"A", 2}}};
     const auto withParts = [](INTRANSHDR& header) {
         header.ProjectID = "PRJ";
+        header.PriceID = "RETAIL";
         header.CustBillTo = "C1";
         header.String1 = "R1";
     };
@@ -131,6 +143,7 @@ EveryPart::EveryPart(Company& company) {
     EXPECT_TRUE(succeeded(stock::enter(receivedLine(receipt, "LOT", 2))));
     allocated = putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 1, 1000}}, .with = [](INTRANSHDR& header) {
                                  header.CounterCOAID = 5200;
+                                 header.PriceID = "RETAIL";
                              }});
     company.run(sql("insert into DBA.INTRCCDtl (SiteID, Sys, CC_No, CC_ID, Pct_, Pct, Amount, Amount1, Amount2)"
                     " select ?, ?, CC_No, min(CC_ID), 1, 100.0, 1000.0, 1000.0, 0.1 from DBA.GLCostCenter"

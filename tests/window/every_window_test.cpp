@@ -82,13 +82,11 @@ void EveryWindow::look(const Opening& opening) {
     inspected.clear();
     inspect(opening.name);
     const int depth = clerk.depth();
-    std::vector<std::string> tabs, lookups;
-    for (const Control* control : clerk.window().controls()) {
-        if (control->name().empty() || !control->visible() || !control->enabled()) continue;
-        if (control->kind() == ControlKind::Tab) tabs.push_back(control->name());
-        if (control->kind() == ControlKind::Button && control->caption() == "..." && control->takesInput())
-            lookups.push_back(control->name());
-    }
+    std::vector<std::string> tabs;
+    for (const Control* control : clerk.window().controls())
+        if (control->kind() == ControlKind::Tab && !control->name().empty() && control->visible() && control->enabled())
+            tabs.push_back(control->name());
+    const std::vector<std::string> lookups = lookupsOf(clerk.window());
     for (const std::string& tab : tabs) {
         if (clerk.depth() != depth || !clerk.visible(tab)) continue;
         clerk.click(tab);
