@@ -3,9 +3,12 @@
 // reaches the database only as a bound argument, and a window that is left without saving leaves every table as it was.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "platform/database/schema.h"
 #include "platform/records/lots.h"
@@ -38,6 +41,7 @@
 #include "src/transfer/receipt/pick_lists.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/every_window.h"
 #include "tests/support/failure_box.h"
 #include "tests/support/hostile_values.h"
 #include "tests/support/orders.h"
@@ -51,7 +55,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto longestStep = std::chrono::seconds(10);
 
 /// A window procedure as the module exports it, and the document it works on.
-struct Opening {
+struct Probed {
     std::string name;
     std::function<void()> procedure;
     Request request = Request::None;
@@ -67,9 +71,12 @@ void debitLine() { FINDBADJUSTDTL(0, 0, 0); }
 void creditLine() { FINCRADJUSTDTL(0, 0, 0); }
 void leftOpen(Clerk&) {}
 
-const std::vector<Opening>& openings() {
+/// The documents' windows in this company's documents, which are numbered by hand, priced and taxed, as a clerk opens
+/// them. The pick lists and the host's and siblings' windows are probed from the windows of every part, below, and from
+/// the "..." of these.
+const std::vector<Probed>& openings() {
     using enum Request;
-    static const std::vector<Opening> all{
+    static const std::vector<Probed> all{
         {"debit_browse", TADJUSTDB},
         {"credit_browse", TADJUSTCR},
         {"location_transfer_browse", TLOCTRANSFER},
@@ -106,41 +113,7 @@ const std::vector<Opening>& openings() {
         {"cost_centre_templates", TINTRCC, None, "DB", "CLERK",
          [](Clerk& clerk) { clerk.press("?LOC:TPL_").press("?CALLLOOKUP"); }},
         {"new_tax_invoice_series", TZK_INTAXINVOICENO, None, "", "CLERK", [](Clerk& clerk) { clerk.key(Key::Insert); }},
-        {"accounts", SELECTCOAID},
-        {"contra_accounts", SELECT_CONTRAACCLIST},
-        {"contra_accounts_of_the_document", [] { SELECT_CONTRAACCLIST_FILTER(ContraSort::Code, 0); }, None, "DB"},
-        {"debit_item", IN_CHOOSE_ITEM3, None, "DB"},
-        {"debit_location", CHOOSESELECTLOCATION_DBADJ, None, "DB"},
-        {"debit_location_with_stock", SELECTLOCATION_DBADJ, None, "DB"},
-        {"debit_location_without_figures", SELECTLOCATION_DBADJ_NC, None, "DB"},
-        {"credit_item", IN_CHOOSE_ITEM3, None, "CR"},
-        {"credit_location", IN_CHOOSE_LOCATIONCRADJ, None, "CR"},
-        {"credit_location_with_orders", SELECTLOCATION_ITEMBALCRADJ, None, "CR"},
-        {"credit_location_on_hand", SELECTLOCATION_ITEMBALCRADJ_NC, None, "CR"},
-        {"credit_location_of_a_service", SELECTLOCATION_SERVICESCRADJ, None, "CR"},
-        {"approved_debits", [] { SELECT_ADJIN("MAIN", "E1", Date::today()); }, None, "CR"},
-        {"transfer_header_location", [] { SELECTLOCATION_TRF(0); }, None, "LT"},
-        {"transfer_line_location", [] { SELECTLOCATION_TRF2(1); }, None, "LT"},
-        {"transfer_from_location", IN_CHOOSE_LOCATIONTRF, None, "LT"},
-        {"transfer_from_location_with_orders", SELECTLOCATION_ITEMBALTRF, None, "LT"},
-        {"transfer_from_location_on_hand", SELECTLOCATION_ITEMBALTRF_NC, None, "LT"},
-        {"transfer_item", [] { IN_CHOOSE_ITEMTRF(1); }, None, "LT"},
-        {"transfer_item_by_id", [] { SELECTITEM_ITEMBAL(0); }, None, "LT"},
-        {"transfer_item_by_barcode", [] { SELECTITEM_ITEMBALBC(0); }, None, "LT"},
-        {"sales_order_lines", SELECTNO_OUTSTANDSO20, None, "LT"},
-        {"transfer_customers", SELECTCUSTOMER_TRF, None, "LT"},
-        {"cost_simulations", SELECT_COSTSIMULATION, None, "LT"},
-        {"replenishment_orders", SELECT_RO, None, "IT"},
-        {"shipping_location", SELECTLOCATION_TRO, None, "IT"},
-        {"replenishment_order_lines", SELECTLINE_OUTSTANDRO, None, "IT"},
-        {"shipments_to_receive", SELECT_ROT, None, "IR", "EASTCLERK"},
-        {"orders_with_shipments", SELECT_ROT2, None, "IR", "EASTCLERK"},
-        {"receiving_location", SELECTLOCATION_TROR, None, "IR", "EASTCLERK"},
-        {"shipment_lines_to_receive", SELECTLINE_OUTSTANDROT, None, "IR", "EASTCLERK"},
-        // What the windows open in the host and the sibling modules.
-        {"document_remark", FINADDREMARKS, Insert, "DB"},
-        {"line_remark", FINADDREMARKSDTL, Insert, "DB"},
-        {"document_number", CHANGETRNO, None, "DB"},
+        // What the windows open in the host and the sibling modules, in documents of these kinds.
         {"extra_fields_of_an_approved_line", [] { FIN_EDITEXTRAFIELDS("Location Transfer"); }, Change, "LT-TAXED"},
         {"header_extra_field_values", TZKHEADER1, Select, "DB"},
         {"line_extra_field_values", TZKDETAIL1, Select, "DB"},
@@ -219,32 +192,48 @@ private:
     std::vector<std::string> found_;
 };
 
+/// The buttons besides the "..." that only open another window: the cost centres, the extra fields of an approved
+/// document, its number, and the customer's statement, advances, invoices and orders; and the key that opens the
+/// window's numbering and approval rights.
+const std::vector<std::string> openers{"?CC",      "?EDITEXTRA",   "?CHANGETRNO",       "?CUSTSTATEMENT",
+                                       "?ADVANCE", "?OUTSTANDING", "?OUTSTANDINGORDER", "?SALESHISTORY",
+                                       "?SHOWALL"};
+constexpr Key rightsKey = Key::CtrlF8;
+
+/// How deep the probe follows the windows that a window opens: the pick lists and forms of the window under test, and
+/// theirs.
+constexpr int deepestChild = 2;
+
 /// Types the hostile values into the window on top and everything that comes up on the way, reads every box and
-/// says no to every question, and leaves every window that opens by itself with Esc.
+/// says no to every question, and leaves every window that opens by itself with Esc. Each window that a "..." or an
+/// opener of it opens is probed the same way, and left.
 class Probe {
 public:
-    Probe(Clerk& clerk, std::string where) : clerk_(clerk), where_(std::move(where)), depth_(clerk.depth()) {}
+    Probe(Clerk& clerk, std::string where, int generation = 0)
+        : clerk_(clerk), where_(std::move(where)), depth_(clerk.depth()), generation_(generation) {}
 
     void everyEntry() {
         std::size_t round = 0;
         for (const std::string& name : entries()) {
             for (const std::string& value : hostileSample(round++)) typeInto(name, value);
         }
-        if (!usable("?SORTLIST")) return;
-        // The locator reads the text as the field that the list is sorted by: a text, a number or a date.
-        const std::size_t sorts = clerk_["?SORTLIST"].choices.size();
-        for (std::size_t sort = 0; sort < sorts && usable("?SORTLIST"); ++sort) {
-            timed("sort", [&] { clerk_.choose("?SORTLIST", clerk_["?SORTLIST"].choices.at(sort)); });
-            settle();
-            if (usable("?SORTBUTTON")) timed("sort", [&] { clerk_.press("?SORTBUTTON"); });
-            settle();
-            for (const std::string& value : hostileSample(round++)) typeInto("?LOCATOR", value);
+        if (usable("?SORTLIST")) {
+            // The locator reads the text as the field that the list is sorted by: a text, a number or a date.
+            const std::size_t sorts = clerk_["?SORTLIST"].choices.size();
+            for (std::size_t sort = 0; sort < sorts && usable("?SORTLIST"); ++sort) {
+                timed("sort", [&] { clerk_.choose("?SORTLIST", clerk_["?SORTLIST"].choices.at(sort)); });
+                settle();
+                if (usable("?SORTBUTTON")) timed("sort", [&] { clerk_.press("?SORTBUTTON"); });
+                settle();
+                for (const std::string& value : hostileSample(round++)) typeInto("?LOCATOR", value);
+            }
         }
+        if (generation_ < deepestChild) everyChild();
     }
 
-    /// Leaves every window as a user who cancels, saying yes to leaving.
-    void leave() {
-        for (int tries = 0; tries < 40 && (clerk_.depth() > 0 || clerk_.boxIsUp()); ++tries) {
+    /// Leaves the windows above `depth` as a user who cancels, saying yes to leaving.
+    void leave(int depth = 0) {
+        for (int tries = 0; tries < 40 && (clerk_.depth() > depth || clerk_.boxIsUp()); ++tries) {
             if (clerk_.questionIsUp())
                 clerk_.yes();
             else if (clerk_.boxIsUp())
@@ -252,10 +241,14 @@ public:
             else
                 timed("Esc", [&] { clerk_.key(Key::Esc); });
         }
-        EXPECT_EQ(clerk_.depth(), 0) << where_ << ": a window cannot be left";
+        EXPECT_EQ(clerk_.depth(), depth) << where_ << ": a window cannot be left";
     }
 
     int typed() const { return typed_; }
+    /// How many times an entry or a locator took input when its turn came; none in a window that only shows.
+    int offered() const { return offered_; }
+    /// The titles of the windows that the probe opened through a "..." or an opener, and worked.
+    const std::set<std::string>& children() const { return children_; }
 
 private:
     std::vector<std::string> entries() const {
@@ -267,6 +260,38 @@ private:
         return names;
     }
 
+    /// Opens each window that the one under probe opens by its "..." buttons, its openers and its rights key, and
+    /// probes it.
+    void everyChild() {
+        if (clerk_.depth() != depth_ || clerk_.boxIsUp()) return;
+        std::vector<std::string> buttons;
+        clerk_.onThread([&] { buttons = lookupsOf(clerk_.window()); });
+        for (const std::string& opener : openers)
+            if (usable(opener)) buttons.push_back(opener);
+        for (const std::string& button : buttons) {
+            if (!usable(button)) continue;
+            timed(button, [&] { clerk_.press(button); });
+            probeAbove(button);
+        }
+        if (clerk_.depth() == depth_ && !clerk_.boxIsUp()) {
+            timed("Ctrl+F8", [&] { clerk_.key(rightsKey); });
+            probeAbove("Ctrl+F8");
+        }
+    }
+
+    void probeAbove(const std::string& opener) {
+        answerBoxes();
+        if (clerk_.depth() <= depth_) return;
+        const std::string title = clerk_.title();
+        children_.insert(title);
+        Probe child(clerk_, where_ + " > " + opener + " (" + title + ")", generation_ + 1);
+        child.everyEntry();
+        typed_ += child.typed();
+        offered_ += child.offered();
+        children_.insert(child.children().begin(), child.children().end());
+        child.leave(depth_);
+    }
+
     bool usable(std::string_view name) const {
         if (clerk_.depth() != depth_ || clerk_.boxIsUp()) return false;
         const Control* control = clerk_.window().find(name);
@@ -275,12 +300,22 @@ private:
 
     void typeInto(const std::string& name, const std::string& value) {
         if (!usable(name)) return;
+        ++offered_;
         timed(name, [&] { clerk_.click(name); });
         settle();
         if (!usable(name) || clerk_.focus() != name) return;
         timed(name + " <- " + cut(value, 20), [&] { clerk_.send({.key = Key::Tab, .typed = value}); });
         ++typed_;
         settle();
+    }
+
+    void answerBoxes() {
+        for (int round = 0; round < 60; ++round) {
+            const std::optional<Message> box = clerk_.shownBox();
+            if (!box) return;
+            timed("box", [&] { answer(*box); });
+        }
+        ADD_FAILURE() << where_ << ": boxes keep coming up";
     }
 
     /// Reads the boxes, and works whatever window opened above the probed one.
@@ -334,36 +369,41 @@ private:
     Clerk& clerk_;
     std::string where_;
     int depth_;
+    int generation_;
     int typed_ = 0;
+    int offered_ = 0;
+    std::set<std::string> children_;
 };
 
-/// Every extra field is in use, two of each kind from a list; debit adjustments and location transfers are numbered
-/// by hand, credit adjustments name a project and a price list; there is a customer and a tax-invoice series.
+/// Opens a window, probes it and whatever it opens, and leaves it: nothing that was typed became a statement, and every
+/// table is as it was.
+void probeAll(Clerk& clerk, const std::string& name, const std::function<void()>& open) {
+    const auto before = everyTable();
+    {
+        MarkedStatements marked;
+        open();
+        ASSERT_GT(clerk.depth(), 0) << "It does not open: " << clerk.message();
+
+        Probe probe(clerk, name);
+        probe.everyEntry();
+        probe.leave();
+        EXPECT_TRUE(probe.typed() > 0 || probe.offered() == 0) << "Nothing could be typed";
+        EXPECT_THAT(marked.found(), testing::IsEmpty());
+    }
+    EXPECT_THAT(differences(before, everyTable()), testing::IsEmpty());
+    expectBooksBalance();
+}
+
+/// A line form works this out for its item; it is nested far too deeply to be worked out.
+void describeItemsTooDeeply(Company& company) {
+    company.configure("IN_UserDefinedDesc", std::string(120, '(') + "INI26:ItemID" + std::string(120, ')'));
+}
+
+/// Debit adjustments and location transfers are numbered by hand, credit adjustments name a project and a price list.
 constexpr const char* everyEntryShown = R"(
-    update DBA.ZKSetup set Hdr1Name='Reason', lookup1=1, Hdr2Name='Carrier', Hdr3Name='Third', lookup3=1,
-        Hdr4Name='Fourth', Hdr5Name='Boxes', HdrDate1='Counted', Dtl1Name='Colour', DtlLookup1=1, Dtl2Name='Weight',
-        Dtl3Name='Shelf', DtlLookup2=1, Dtl4Name='Bin', Dtl5Name='Tray';
-    insert into DBA.ZKHeaderTransaction (ID, Transcode) select f.ID, k.Name from
-        (select 'HT1' as ID union select 'HT2' union select 'HT3' union select 'HT4' union select 'NHT'
-         union select 'DHT') f,
-        (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
-         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
-    insert into DBA.ZKDetailTransaction (ID, Transcode) select f.ID, k.Name from
-        (select 'DT1' as ID union select 'DT3' union select 'DT4' union select 'DT5' union select 'NDT') f,
-        (select 'Inventory Adjustment IN' as Name union select 'Inventory Adjustment Out'
-         union select 'Location Transfer' union select 'Inter-Site Transfer' union select 'Inter-Site Receipt') k;
-    insert into DBA.ZKHeader1 (ID, Description, Blocked) values ('FOUND', 'Found in a count', 0);
-    insert into DBA.ZKDetail1 (ID, Description, Blocked) values ('BLUE', 'Sky blue', 0);
     update DBA.ZKTrType set ManualNumbering='1' where TrType in ('DB', 'LT');
     update DBA.ZKTrType set UseProject=1, PriceListType=1 where TrType='CR';
-    insert into DBA.ZKProjects (ProjectID, ProjectName, ProjectItemsOnly) values ('PRJ', 'A project', 1);
-    insert into DBA.ZKProjectItems (ProjectID, ItemID) values ('PRJ', 'BOLT');
-    insert into DBA.ARCustomer (CustID, CustName, City, CurrencyID, TaxTransactionCode) values
-        ('C9', 'A customer', 'Jakarta', 'IDR', '01');
-    insert into DBA.INPriceMaster (PriceID, VersionNo, FromDate, ToDate) values
-        ('RETAIL', 1, ymd(2000, 1, 1), ymd(2999, 1, 1));
-    insert into DBA.ZKTaxInvoiceNo (EntityID, BranchCode, SiteID, CompanyName, LastNo) values
-        ('E1', '001', 'MAIN', 'One', 1);)";
+    update DBA.ZKTaxInvoiceNo set LastNo=1;)";
 
 class HostileEntries : public testing::TestWithParam<std::tuple<Engine, std::size_t>> {
 protected:
@@ -382,7 +422,11 @@ protected:
             {"DB", putDocument({.type = "DB",
                                 .manual = true,
                                 .lines = {{"BOLT", "MAIN-A", 2, 50}},
-                                .with = [](INTRANSHDR& header) { header.CounterCOAID = 5200; }})},
+                                .with =
+                                    [](INTRANSHDR& header) {
+                                        header.CounterCOAID = 5200;
+                                        header.PriceID = "RETAIL";
+                                    }})},
             {"CR", putDocument({.type = "CR",
                                 .lines = {{"BOLT", "MAIN-A", 2}},
                                 .with = [](INTRANSHDR& header) { header.PriceID = "RETAIL"; }})},
@@ -399,7 +443,7 @@ protected:
                                       .state = DocumentState::Approved,
                                       .with =
                                           [](INTRANSHDR& header) {
-                                              header.CustTaxTo = "C9";
+                                              header.CustTaxTo = "C1";
                                               header.TaxInvoiceNo = "010.001-26.00000001";
                                           }})},
         };
@@ -408,20 +452,19 @@ protected:
                         " (?, ?, 1, 'ADMIN', 1, 100.0, ?, ?), (?, ?, 2, 'NORTH', 1, 100.0, ?, ?)",
                         allocated.SiteID, allocated.Sys, allocated.NetAmt, allocated.NetAmt, allocated.SiteID,
                         allocated.Sys, allocated.NetAmt, allocated.NetAmt));
-        company.configure("CCShowAll", "1");
-        // Every line form works this out for its item; it is nested far too deeply to be worked out.
-        company.configure("IN_UserDefinedDesc", std::string(120, '(') + "INI26:ItemID" + std::string(120, ')'));
+        describeItemsTooDeeply(company);
+        showEveryPart(company);
         company.run(everyEntryShown);
     }
 
-    const Opening& openingUnderTest() const { return openings().at(std::get<1>(GetParam())); }
+    const Probed& openingUnderTest() const { return openings().at(std::get<1>(GetParam())); }
 
     Company company{std::get<0>(GetParam())};
     std::map<std::string, INTRANSHDR> documents;
 };
 
 TEST_P(HostileEntries, NeitherCrashNorHangNorBecomeAStatement) {
-    const Opening& opening = openingUnderTest();
+    const Probed& opening = openingUnderTest();
     Clerk clerk(company, opening.login);
     if (!opening.kind.empty()) {
         const INTRANSHDR document = documents.at(opening.kind);
@@ -440,21 +483,31 @@ TEST_P(HostileEntries, NeitherCrashNorHangNorBecomeAStatement) {
             GLO.APP = "IN";
         });
     }
-    const auto before = everyTable();
-    {
-        MarkedStatements marked;
+    probeAll(clerk, opening.name, [&] {
         clerk.open(opening.procedure, opening.request);
         (opening.reach ? opening.reach : leftOpen)(clerk);
-        ASSERT_GT(clerk.depth(), 0) << "It does not open: " << clerk.message();
+    });
+}
 
-        Probe probe(clerk, opening.name);
-        probe.everyEntry();
-        probe.leave();
-        EXPECT_GT(probe.typed(), 0) << "Nothing could be typed";
-        EXPECT_THAT(marked.found(), testing::IsEmpty());
+/// Every window of the module and of the siblings that it opens, as the host or its parent window opens it, for the
+/// superuser, who may use every button.
+class HostileEveryWindow : public testing::TestWithParam<std::tuple<Engine, std::size_t>> {
+protected:
+    HostileEveryWindow() {
+        describeItemsTooDeeply(company);
+        // A stored document's form stamps its user when it opens; so they were last changed by the one who probes.
+        company.run("update DBA.INTransHdr set Changed_by='SUPER'; update DBA.INTransDtl set Changed_by='SUPER';");
     }
-    EXPECT_THAT(differences(before, everyTable()), testing::IsEmpty());
-    expectBooksBalance();
+
+    Company company{std::get<0>(GetParam())};
+    EveryPart parts{company};
+};
+
+TEST_P(HostileEveryWindow, NeitherCrashNorHangNorBecomeAStatement) {
+    const Opening opening = parts.openings().at(std::get<1>(GetParam()));
+    Clerk clerk(company, "SUPER");
+    clerk.onThread(opening.context);
+    probeAll(clerk, opening.name, [&] { clerk.open(opening.procedure, opening.request); });
 }
 
 class HostileSave : public WindowTest {};
@@ -498,6 +551,17 @@ INSTANTIATE_TEST_SUITE_P(, HostileEntries,
                                           testing::Range<std::size_t>(0, openings().size())),
                          [](const auto& test) {
                              return nameOf(std::get<0>(test.param)) + "_" + openings().at(std::get<1>(test.param)).name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(, HostileEveryWindow,
+                         testing::Combine(testing::ValuesIn(enginesUnderTest()),
+                                          testing::Range<std::size_t>(0, EveryPart().openings().size())),
+                         [](const auto& test) {
+                             std::string name = nameOf(std::get<0>(test.param)) + "_" +
+                                                EveryPart().openings().at(std::get<1>(test.param)).name;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
                          });
 
 }  // namespace
