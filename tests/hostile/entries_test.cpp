@@ -45,6 +45,7 @@
 #include "tests/support/failure_box.h"
 #include "tests/support/hostile_values.h"
 #include "tests/support/orders.h"
+#include "tests/support/reports.h"
 
 namespace stock {
 namespace {
@@ -508,6 +509,56 @@ TEST_P(HostileEveryWindow, NeitherCrashNorHangNorBecomeAStatement) {
     Clerk clerk(company, "SUPER");
     clerk.onThread(opening.context);
     probeAll(clerk, opening.name, [&] { clerk.open(opening.procedure, opening.request); });
+}
+
+/// The parameters of a print button, as a company's administrator sets them up: a typed value, an expression or the
+/// name of a system value, of each type.
+struct ParameterSet {
+    std::string kindOfSite, kindOfSys, kindOfDay, kindOfCopy;
+};
+
+/// Whatever the parameters hold, the report is shown or the user is told why not, the values reach its queries only as
+/// bound arguments, and nothing but the parameters changes.
+class HostileReportParameters : public WindowTest {
+protected:
+    RecordedReports reports{company};
+};
+ON_BOTH_ENGINES(HostileReportParameters);
+
+TEST_P(HostileReportParameters, ShowTheReportOrSayWhyAndNeverBecomeAStatement) {
+    const INTRANSHDR document = putDocument({.lines = {{"BOLT", "MAIN-A", 1}}});
+    clerk.open(TADJUSTDB).highlight(document.TrNo);
+    const auto before = everyTable();
+    const ParameterSet sets[] = {{"U", "E", "U", "E"}, {"E", "U", "E", "U"}, {"S", "S", "S", "S"}};
+    std::vector<std::string> marked;
+    {
+        MarkedStatements statements;
+        for (const ParameterSet& set : sets)
+            for (const HostileClass& each : hostileClasses())
+                for (const std::string& value : each.values) {
+                    SCOPED_TRACE(each.name + " as " + set.kindOfSite + ": " + cut(value, 20));
+                    // As much as the column holds.
+                    const std::string stored = value.substr(0, 255);
+                    company.run("delete from DBA.ZK_PrintButtonParameter where ReportID='4000001';");
+                    company.run(sql("insert into DBA.ZK_PrintButtonParameter (ReportID, ParamName, ParamType,"
+                                    " ParamKind, ParamValue) values ('4000001', 'SiteID', 'String', ?, ?),"
+                                    " ('4000001', 'Sys', 'Number', ?, ?), ('4000001', 'Today', 'Date', ?, ?),"
+                                    " ('4000001', 'Copy', 'String', ?, ?)",
+                                    set.kindOfSite, stored, set.kindOfSys, stored, set.kindOfDay, stored,
+                                    set.kindOfCopy, stored));
+                    clerk.press("?PREVIEW");
+                    const bool told = clerk.boxIsUp();
+                    if (told) {
+                        const Message box = clerk.box();
+                        EXPECT_FALSE(isFailure(box)) << box.title << ": " << box.text;
+                    }
+                    const std::size_t shown = reports.take().size();
+                    EXPECT_TRUE(shown == 1 || (told && shown == 0)) << shown << " shown";
+                }
+        marked = statements.found();
+    }
+    EXPECT_THAT(marked, testing::IsEmpty());
+    EXPECT_THAT(differences(before, everyTable()), testing::Each(testing::StartsWith("zk_printbuttonparameter ")));
 }
 
 class HostileSave : public WindowTest {};
