@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/runtime/language.h"
 #include "platform/runtime/text.h"
 
 namespace stock {
@@ -76,7 +77,10 @@ constexpr std::array failureWords{
 }  // namespace
 
 bool isFailure(const Message& box) {
-    if (box.title == "File Error" || box.title == "Error" || box.text.empty()) return true;
+    // A box's title is shown in the user's language.
+    for (const std::string_view title : {"File Error"sv, "Error"sv})
+        if (box.title == title || box.title == translated(title)) return true;
+    if (box.text.empty()) return true;
     const std::string text = lower(box.text);
     return std::ranges::any_of(failureWords,
                                [&](std::string_view word) { return text.find(word) != std::string::npos; });
