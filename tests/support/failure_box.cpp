@@ -42,7 +42,7 @@ constexpr std::array failureWords{
     // The statement layer and the connection
     "a quote is not closed."sv,
     "a comment is not closed."sv,
-    "\" is out of place."sv,
+    R"(" is out of place.)"sv,
     "a name may hold only letters"sv,
     "there is no routine"sv,
     " argument(s)."sv,
