@@ -252,6 +252,8 @@ std::vector<Opening> EveryPart::openings() const {
             "transfer locations", [] { SELECTLOCATION_TRF(0); }, on(transfer)),
         select(
             "transfer line destinations", [] { SELECTLOCATION_TRF2(0); }, on(transfer)),
+        select(
+            "transfer line destinations but consignments", [] { SELECTLOCATION_TRF2(1); }, on(transfer)),
         select("transfer sources", IN_CHOOSE_LOCATIONTRF, on(transfer)),
         select("transfer sources with net stock", SELECTLOCATION_ITEMBALTRF, on(transfer)),
         select("transfer sources without net stock", SELECTLOCATION_ITEMBALTRF_NC, on(transfer)),
@@ -261,6 +263,8 @@ std::vector<Opening> EveryPart::openings() const {
             "transfer items with balances", [] { SELECTITEM_ITEMBAL(0); }, on(transfer)),
         select(
             "transfer items by barcode", [] { SELECTITEM_ITEMBALBC(1); }, on(transfer)),
+        select(
+            "transfer items by barcode, also without stock", [] { SELECTITEM_ITEMBALBC(0); }, on(transfer)),
         select("sales and work orders", SELECTNO_OUTSTANDSO20, on(transfer)),
         select("transfer customers", SELECTCUSTOMER_TRF, on(transfer)),
         select("cost simulations", SELECT_COSTSIMULATION, on(transfer)),
