@@ -91,6 +91,8 @@ TEST_P(Listing, TheButtonsFollowTheDocumentsState) {
         EXPECT_EQ(clerk.text("?POST"), each.state == Posted ? "&Unpost" : "&Post");
         clerk.key(Key::Down);
     }
+    // Straight from the posted row to the first: a grey button, too, names what it would do to the row it stands under.
+    EXPECT_EQ(clerk.key(Key::Home).text("?POST"), "&Post") << clerk.cell("No");
 }
 
 TEST_P(Listing, ARowThatSomeoneDeletedOffersNothing) {

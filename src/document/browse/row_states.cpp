@@ -17,9 +17,10 @@ void allowPrinting(Window& window) {
 }
 
 void allowNextSteps(Window& window) {
+    // Grey too, the button names what it would do to this row, not to the one highlighted before.
+    window["?POST"].setCaption(INT4.Posted == 0 ? "&Post" : "&Unpost");
     if (isApproved()) {
         window["?POST"].enable();
-        window["?POST"].setCaption(INT4.Posted == 0 ? "&Post" : "&Unpost");
     } else if (!approvalBegun()) {
         window.setEnabled({"?CHANGETRNO", "?VOID", "?PRINT"}, !isVoid());
     }
