@@ -9,6 +9,7 @@
 #include "platform/routines/procedure.h"
 #include "platform/routines/rows.h"
 #include "platform/routines/stored_document.h"
+#include "platform/runtime/text.h"
 
 namespace stock {
 namespace {
@@ -87,9 +88,36 @@ Status copyToAllocation(const std::string& site, int sys, int lineNo, std::strin
     return {};
 }
 
+/// A cost centre has one share in its dimension, whoever else allocates the document at the same time.
+Status needsNoOtherShare(const INTRCCDTL& share) {
+    TRY_VALUE(taken, db().exists(sql("select 1 from DBA.INTRCCDtl where ? and CC_No=? and CC_ID=?", ofDocument(share),
+                                     share.CC_No, share.CC_ID)));
+    if (taken) return refused("Cost center " + share.CC_ID + " already exists in this allocation.");
+    return {};
+}
+
+/// A share is written under its document's lock, and not at all once another user has deleted the document.
+Status insertShare(const INTRCCDTL& share) {
+    TRY(lockDocument(share.SiteID, share.Sys));
+    TRY(needsNoOtherShare(share));
+    return insertRecord(share);
+}
+
+Status updateShare(const INTRCCDTL& before, const INTRCCDTL& after) {
+    TRY(lockDocument(before.SiteID, before.Sys));
+    if (after.CC_No != before.CC_No || !sameText(after.CC_ID, before.CC_ID)) TRY(needsNoOtherShare(after));
+    return updateRecord(before, after);
+}
+
+Status removeShare(const INTRCCDTL& share) {
+    TRY(lockDocument(share.SiteID, share.Sys));
+    return deleteRecord(share);
+}
+
 }  // namespace
 
 void registerCostCentreRoutines() {
+    registerRules<INTRCCDTL, insertShare, updateShare, removeShare>();
     registerProcedure<offerCostCentres>("ZK_InsCCIDTemp");
     registerProcedure<prorate>("ZK_ProrateCCID");
     registerProcedure<copyToAllocation>("ZK_CopyCCID");

@@ -2,7 +2,8 @@
 
 namespace stock {
 
-/// The routines behind the chooser that allocates one dimension in one pass. Each takes the site, the document, the
+/// The write rules of the allocation lines, which lock their document and refuse when it is gone; and the routines
+/// behind the chooser that allocates one dimension in one pass. Each takes the site, the document, the
 /// line (0), the module ('IN') and the dimension.
 ///
 ///   ZK_InsCCIDTemp   offers the open cost centres; those allocated already start selected, with their shares.

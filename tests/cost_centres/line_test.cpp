@@ -58,6 +58,15 @@ TEST_P(AllocationLine, OfADocumentWithoutValueHasNoPercentage) {
     EXPECT_THAT(stored(), ElementsAre("1 SALES 0 -5 -5 -0.0005"));
 }
 
+TEST_P(AllocationLine, OfADocumentThatAnotherUserDeletedIsToldAsNewsAndNotStored) {
+    open().press("?INSERT").choose("?LOC:CCID", "Sales").type("?INT7:AMOUNT", "400");
+    company.run(sql("delete from DBA.INTransHdr where SiteID=? and Sys=?", document.SiteID, document.Sys));
+    const Message box = clerk.press("?OK").box();
+    EXPECT_EQ(box.text, "The document no longer exists.");
+    EXPECT_EQ(box.title, "Warning");
+    EXPECT_EQ(company.value<int>("select count(*) from DBA.INTRCCDtl"), 0);
+}
+
 TEST_P(AllocationLine, ByIdTakesOnlyAnOpenCostCentreOfItsDimension) {
     open([] { GLO.CCFORMTYPE = "1"; }).press("?INSERT");
     for (const char* refused : {"PROD", "NORTH", "x'; --"}) {
@@ -72,7 +81,9 @@ TEST_P(AllocationLine, ByIdTakesOnlyAnOpenCostCentreOfItsDimension) {
 
     // The history key brings the last line's values back, but a cost centre has one line only.
     clerk.press("?INSERT").click("?INT7:CC_ID").key(Key::History).click("?INT7:AMOUNT").key(Key::History);
-    EXPECT_THAT(clerk.press("?OK").message(), testing::HasSubstr("already exists"));
+    const Message taken = clerk.press("?OK").box();
+    EXPECT_EQ(taken.text, "Cost center SALES already exists in this allocation.");
+    EXPECT_EQ(taken.title, "Warning");
     clerk.type("?INT7:CC_ID", "ADMIN").press("?OK");
     EXPECT_THAT(stored(), ElementsAre("1 ADMIN 10 100 100 0.01", "1 SALES 10 100 100 0.01"));
 }
