@@ -42,6 +42,7 @@ TEST_P(Audit, NoticesDamageToAnyPartOfTheBooks) {
         {"update DBA.INTransDtl set QT=1.0 where TransCode=22", "its companion"},
         {"update DBA.INTransHdr set NetAmt=NetAmt+0.0001", "totals"},
         {"update DBA.INTransHdrApproval set Approved=0", "flags"},
+        {"update DBA.INTransHdr set CounterCOAID=5200 where TransCode=5", "cost centres add up"},
         {"delete from DBA.GLTrDtl where COAID=5100", "a journal balances"},
         {"update DBA.INTransHdr set Posted=0", "belongs to a posted document"},
         {"update DBA.GLTrDtl set Amount1=-Amount1", "stock accounts"},

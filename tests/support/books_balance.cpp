@@ -88,6 +88,8 @@ constexpr Invariant invariants[] = {
                                          where a.SiteID = h.SiteID and a.Sys = h.Sys), 0)
            or h.Approved < (select min(a.Approved) from DBA.INTransHdrApproval a
                             where a.SiteID = h.SiteID and a.Sys = h.Sys))"},
+    {"an approved adjustment's cost centres add up to its net amount", R"(
+        select SiteID, TrNo from DBA.INTransHdr where Approved = 1 and DBA.INTransHdr_CheckCC(SiteID, Sys) <> 0)"},
     {"a journal balances", R"(
         select SiteID, cast(Sys as varchar(20)) from DBA.GLTrDtl
         group by SiteID, Sys having sum(Amount1) <> 0 or sum(Amount2) <> 0)"},
