@@ -53,7 +53,18 @@ const std::vector<std::string> mainEnterers{"CLERK", "SUPER", "APPROVER1"};
 
 const char* const items[] = {"BOLT", "FIFO", "LIFO", "STD"};
 const char* const locations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS"};
+/// The item that keeps lots, and the locations that keep them.
+const char* const lotItem = "LOT";
+const char* const lotLocations[] = {"MAIN-LOT", "MAIN-LOT2"};
+/// Where location transfers go from and to: the first three keep no lots.
+const char* const transferLocations[] = {"MAIN-A", "MAIN-B", "MAIN-MINUS", "MAIN-LOT", "MAIN-LOT2"};
 const char* const quantities[] = {"1", "2", "3", "5", "8", "0.5", "12", "40"};
+/// The contra account that needs cost centres, over departments and regions, and one that needs none.
+const char* const plainContraAccount = "5100";
+const char* const allocatedContraAccount = "5200";
+const char* const dimensions[] = {"Department", "Region"};
+const char* const costCentres[][3] = {{"Administration", "Production", "Sales"}, {"North", "South", ""}};
+const std::string unbalanced = "Cost Center total must be same with header Net Amount";
 
 }  // namespace
 
@@ -71,6 +82,9 @@ void Walk::prepare(Company&) {
         putStock(item, "MAIN-A", 200, 2000);
         putStock(item, "MAIN-B", 50, 750);
     }
+    putStock(lotItem, "MAIN-A", 60, 600);
+    putStock(lotItem, "MAIN-LOT", 60, 900, {{"L1", 20}, {"L2", 40}});
+    putStock(lotItem, "MAIN-LOT2", 30, 330, {{"L3", 30}});
     for (int order = 1; order <= 4; ++order)
         putOrder({.number = "RO" + std::to_string(order), .lines = {{"BOLT", 30}, {"FIFO", 20}, {"LIFO", 10}}});
 }
@@ -141,6 +155,7 @@ bool Walk::pick(std::string_view condition, Document& chosen, std::string_view a
 
 void Walk::step() {
     ++steps_;
+    lastTold_.clear();
     // Out of twenty steps, about so many of each.
     const int roll = below(20);
     if (roll < 5) return insert(false);
@@ -168,7 +183,8 @@ void Walk::insert(bool thenCancel) {
     if (kind.takesLinesByHand())
         for (int lines = 1 + below(3); lines > 0 && user->clerk.depth() == 1; --lines) addLine(*user, kind);
     else if (chance(3))
-        changeLine(*user);
+        changeLine(*user, kind);
+    if (!thenCancel) finishCostCentres(*user);
     if (user->clerk.depth() == 1) tryPress(*user, thenCancel ? "?CANCEL" : "?OK");
     closeAll(*user);
     const int after = documentCount();
@@ -190,10 +206,11 @@ void Walk::change() {
             case 0:
                 if (kind.takesLinesByHand()) addLine(*user, kind);
                 break;
-            case 1: changeLine(*user); break;
+            case 1: changeLine(*user, kind); break;
             default: removeLine(*user);
         }
     }
+    finishCostCentres(*user);
     if (user->clerk.depth() == 1) tryPress(*user, chance(5) ? "?CANCEL" : "?OK");
     closeAll(*user);
     outcome("change " + kind.type, stateOf(document).totals != before.totals);
@@ -264,11 +281,11 @@ void Walk::voidOne() {
 
 void Walk::fillHeader(User& user, const Kind& kind) {
     if (kind.isAdjustment()) {
-        tryType(user, "?LOC:COACODE", "5100");
+        tryType(user, "?LOC:COACODE", chance(4) ? allocatedContraAccount : plainContraAccount);
     } else if (kind.type == "LT") {
-        const int from = below(3);
-        tryType(user, "?INT4:LOCATIONID", locations[from]);
-        tryType(user, "?INT4:LOCATIONID2", locations[(from + 1 + below(2)) % 3]);
+        const int from = below(5);
+        tryType(user, "?INT4:LOCATIONID", transferLocations[from]);
+        tryType(user, "?INT4:LOCATIONID2", transferLocations[(from + 1 + below(4)) % 5]);
     } else {
         if (kind.type == "IT") tryType(user, "?INT4:LOCATIONID", locations[below(2)]);
         if (user.clerk.depth() == 1 && tryPress(user, "?CALLLOOKUP:10") && user.clerk.depth() == 2) {
@@ -286,20 +303,63 @@ void Walk::fillHeader(User& user, const Kind& kind) {
 }
 
 void Walk::addLine(User& user, const Kind& kind) {
+    const bool lots = keepsLots(user, kind);
     if (!tryPress(user, "?INSERT") || user.clerk.depth() != 2) return;
-    tryType(user, "?INT2:ITEMID", items[below(4)]);
-    if (kind.isAdjustment()) tryType(user, "?INT2:LOCATIONID", locations[below(3)]);
-    tryType(user, "?INT2:QT", quantities[below(8)]);
+    tryType(user, "?INT2:ITEMID", lots ? lotItem : items[below(4)]);
+    if (kind.isAdjustment()) tryType(user, "?INT2:LOCATIONID", lots ? lotLocations[below(2)] : locations[below(3)]);
+    if (lots)
+        for (int count = 1 + below(2); count > 0 && user.clerk.depth() == 2; --count) addLot(user, kind);
+    else
+        tryType(user, "?INT2:QT", quantities[below(8)]);
     if (user.clerk.depth() == 2) tryPress(user, chance(8) ? "?CANCEL" : "?OK");
     if (user.clerk.depth() == 2) tryPress(user, "?CANCEL");
 }
 
-void Walk::changeLine(User& user) {
+bool Walk::keepsLots(User& user, const Kind& kind) {
+    if (kind.isAdjustment()) return chance(4);
+    if (kind.type != "LT" || user.clerk.depth() != 1) return false;
+    const auto keeps = [&](std::string_view entry) {
+        const std::string location = user.clerk.text(entry);
+        return std::find(std::begin(lotLocations), std::end(lotLocations), location) != std::end(lotLocations);
+    };
+    return (keeps("?INT4:LOCATIONID") || keeps("?INT4:LOCATIONID2")) && !chance(3);
+}
+
+void Walk::addLot(User& user, const Kind& kind) {
+    // A debit line takes lots that are new, or lots that the item already has; a credit line and a transfer from a
+    // location that keeps lots take lots in stock there, and a transfer into one new lots.
+    if (kind.type == "DB" && usable(user, "?INT2:NEWLOT_") && chance(2)) tryPress(user, "?INT2:NEWLOT_");
+    const char* button = usable(user, "?INSERT") ? "?INSERT" : "?INSERT:2";
+    if (!usable(user, button) || !tryPress(user, button) || user.clerk.depth() != 3) return;
+    if (usable(user, "?CALLLOOKUP") && !chance(8)) {
+        tryPress(user, "?CALLLOOKUP");
+        if (user.clerk.depth() == 4) {
+            const Clerk::Texts offered = user.clerk.column("Lot ID");
+            if (!offered.empty() && usable(user, "?SELECT")) {
+                user.clerk.highlight(offered[below(static_cast<int>(offered.size()))]);
+                tryPress(user, "?SELECT");
+            } else {
+                user.clerk.key(Key::Esc);
+                settle(user);
+            }
+        }
+    } else {
+        tryType(user, "?INTL:LOTID", "N" + std::to_string(++lotsNamed_));
+    }
+    tryType(user, "?INTL:QT", quantities[below(8)]);
+    if (user.clerk.depth() == 3) tryPress(user, "?OK");
+    if (user.clerk.depth() == 2)
+        return count("lot entered on " + kind.type + (std::string_view(button) == "?INSERT" ? "" : ", a new one"));
+    if (user.clerk.depth() == 3) tryPress(user, "?CANCEL");
+}
+
+void Walk::changeLine(User& user, const Kind& kind) {
     const Clerk::Texts lines = user.clerk.column("Item ID");
     if (lines.empty() || !user.clerk.canUse("?CHANGE")) return;
     user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
     if (!tryPress(user, "?CHANGE") || user.clerk.depth() != 2) return;
-    tryType(user, "?INT2:QT", quantities[below(8)]);
+    // The quantity of a line with lots is theirs.
+    if (!tryType(user, "?INT2:QT", quantities[below(8)])) addLot(user, kind);
     if (user.clerk.depth() == 2) tryPress(user, "?OK");
     if (user.clerk.depth() == 2) tryPress(user, "?CANCEL");
 }
@@ -310,6 +370,66 @@ void Walk::removeLine(User& user) {
     user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
     tryPress(user, "?DELETE");
     if (user.clerk.depth() == 2) tryPress(user, "?OK");
+}
+
+void Walk::finishCostCentres(User& user) {
+    if (user.clerk.depth() != 1 || !usable(user, "?CC")) return;
+    // Now and then the clerk forgets them, and is told so on approving or saving.
+    if (chance(3)) {
+        if (usable(user, "?APPROVE") && user.clerk.text("?APPROVE") == "Approve") {
+            tryPress(user, "?APPROVE");
+        } else {
+            tryPress(user, "?OK");
+        }
+        if (user.clerk.depth() != 1) return;
+    }
+    allocate(user);
+}
+
+void Walk::allocate(User& user) {
+    Clerk& clerk = user.clerk;
+    const bool inAllocation = clerk.depth() == 2 && clerk.title() == "Cost Center for Adjustment";
+    if (!inAllocation && (clerk.depth() != 1 || !usable(user, "?CC"))) return;
+    lastTold_.clear();
+    std::string site;
+    int sys = 0;
+    clerk.onThread([&] {
+        site = INT4.SiteID;
+        sys = INT4.Sys;
+    });
+    if (!inAllocation && (!tryPress(user, "?CC") || clerk.depth() != 2)) return;
+    for (int dimension = 0; dimension < 2 && clerk.depth() == 2; ++dimension) {
+        clerk.highlight(dimensions[dimension]);
+        // What was allocated before goes, and the net amount is shared anew.
+        for (int tries = 0; tries < 20 && !clerk.column("CC ID", "?LIST:2").empty() && usable(user, "?DELETE");
+             ++tries) {
+            clerk.highlight(clerk.column("CC ID", "?LIST:2").front(), "?LIST:2");
+            tryPress(user, "?DELETE");
+        }
+        const int offered = dimension == 0 ? 3 : 2;
+        const int first = below(offered);
+        const bool split = chance(2);
+        if (!tryPress(user, "?INSERT") || clerk.depth() != 3) break;
+        clerk.choose("?LOC:CCID", costCentres[dimension][first]);
+        tryPress(user, "?INT7:PCT_");
+        tryType(user, "?INT7:PCT", split ? "40" : "100");
+        if (clerk.depth() == 3) tryPress(user, "?OK");
+        if (clerk.depth() == 3) tryPress(user, "?CANCEL");
+        if (!split) continue;
+        // The rest goes by amount, which leaves no rounding behind.
+        const auto rest = db().scalar<Decimal>(
+            sql("select h.NetAmt - isnull((select sum(c.Amount) from DBA.INTRCCDtl c where c.SiteID=h.SiteID and"
+                " c.Sys=h.Sys and c.CC_No=?), 0.0) from DBA.INTransHdr h where h.SiteID=? and h.Sys=?",
+                dimension + 1, site, sys));
+        EXPECT_TRUE(succeeded(rest));
+        if (!rest || *rest <= 0 || !tryPress(user, "?INSERT") || clerk.depth() != 3) continue;
+        clerk.choose("?LOC:CCID", costCentres[dimension][(first + 1) % offered]);
+        tryType(user, "?INT7:AMOUNT", rest->toString());
+        if (clerk.depth() == 3) tryPress(user, "?OK");
+        if (clerk.depth() == 3) tryPress(user, "?CANCEL");
+    }
+    if (clerk.depth() == 2) tryPress(user, "?CLOSE");
+    if (clerk.depth() < 2) count("cost centres shared out");
 }
 
 void Walk::openHeader(User& user, const Document& document) {
@@ -348,12 +468,13 @@ void Walk::settle(User& user) {
         const std::optional<Message> box = user.clerk.shownBox();
         if (!box) return;
         if (isFailure(*box))
-            ADD_FAILURE() << user.login << " was told of a failure while " << doing_ << ": " << box->title << ": "
-                          << box->text;
+            ADD_FAILURE() << user.login << " was told of a failure while " << doing_ << " in " << user.clerk.title()
+                          << ": " << box->title << ": " << box->text;
         if (box->isQuestion) {
             user.clerk.answer(chance(10) ? Answer::No : Answer::Yes);
         } else {
             ++refusals_[box->text];
+            lastTold_ = box->text;
             user.clerk.box();
         }
     }
@@ -364,6 +485,8 @@ void Walk::closeAll(User& user) {
     for (int tries = 0; tries < 12; ++tries) {
         settle(user);
         if (user.clerk.depth() == 0) return;
+        // A header form is not left while its cost centres do not add up, so the user shares them out first.
+        if (lastTold_ == unbalanced) allocate(user);
         user.clerk.key(Key::Esc);
     }
     ADD_FAILURE() << user.login << " cannot leave " << user.clerk.title();
@@ -375,6 +498,11 @@ bool Walk::tryType(User& user, std::string_view entry, const std::string& text) 
     user.clerk.type(entry, text);
     settle(user);
     return true;
+}
+
+bool Walk::usable(User& user, std::string_view control) {
+    const Control* found = user.clerk.depth() > 0 ? user.clerk.window().find(control) : nullptr;
+    return found && found->visible() && found->takesInput();
 }
 
 bool Walk::tryPress(User& user, std::string_view button) {
@@ -422,6 +550,14 @@ std::string digestOfTheBooks() {
         out, "layers", "select ItemID, LocationID, Qty, Value1 from DBA.INFIFOBalance");
     digestOf<std::string, std::string, std::string, Decimal>(
         out, "lots", "select ItemID, LocationID, LotID, Qty from DBA.INLotBalance");
+    digestOf<std::string, int, std::string, Decimal, Decimal>(
+        out, "lots of lines",
+        "select h.TrNo, t.LineNo, t.LotID, t.QT, t.Qty from DBA.INTransLot t"
+        " join DBA.INTransHdr h on h.SiteID=t.SiteID and h.Sys=t.Sys");
+    digestOf<std::string, int, std::string, Decimal, Decimal, Decimal, Decimal>(
+        out, "cost centres",
+        "select h.TrNo, c.CC_No, c.CC_ID, c.Pct, c.Amount, c.Amount1, c.Amount2 from DBA.INTRCCDtl c"
+        " join DBA.INTransHdr h on h.SiteID=c.SiteID and h.Sys=c.Sys");
     digestOf<std::string, std::string, Decimal, Decimal>(
         out, "variances",
         "select ItemID, LocationID, sum(Amount1), sum(Amount2) from DBA.INVariance group by ItemID, LocationID");

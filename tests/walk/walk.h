@@ -64,8 +64,16 @@ private:
 
     void fillHeader(User& user, const Kind& kind);
     void addLine(User& user, const Kind& kind);
-    void changeLine(User& user);
+    /// Whether the next line is to be of an item that keeps lots, where they are kept.
+    bool keepsLots(User& user, const Kind& kind);
+    /// Through the lot form that the line opens: a new lot, or one that the item has, chosen from its list.
+    void addLot(User& user, const Kind& kind);
+    void changeLine(User& user, const Kind& kind);
     void removeLine(User& user);
+    /// Shares the net amount out over the cost centres that the contra account needs, unless the user first forgets.
+    void finishCostCentres(User& user);
+    /// Shares it out anew in every dimension, with what was there before taken away.
+    void allocate(User& user);
     void openHeader(User& user, const Document& document);
     /// Opens the kind's list on the document's row; false when the user's list does not show it.
     bool browseTo(User& user, const Document& document);
@@ -76,6 +84,7 @@ private:
     void closeAll(User& user);
     bool tryType(User& user, std::string_view entry, const std::string& text);
     bool tryPress(User& user, std::string_view button);
+    static bool usable(User& user, std::string_view control);
     void count(const std::string& what) { ++done_[what]; }
 
     Company& company_;
@@ -84,6 +93,8 @@ private:
     std::mt19937 random_;
     std::vector<std::unique_ptr<User>> users_;
     int steps_ = 0;
+    int lotsNamed_ = 0;
+    std::string lastTold_;
     std::map<std::string, int> done_;
     std::map<std::string, int> refusals_;
 };
