@@ -66,6 +66,10 @@ const char* const dimensions[] = {"Department", "Region"};
 const char* const costCentres[][3] = {{"Administration", "Production", "Sales"}, {"North", "South", ""}};
 const std::string unbalanced = "Cost Center total must be same with header Net Amount";
 
+/// The nine things that users do, in the order in which the walk makes sure that each has been done.
+const char* const actions[] = {"insert",    "change", "cancel", "delete", "approve",
+                               "unapprove", "post",   "unpost", "void"};
+
 }  // namespace
 
 Walk::Walk(Company& company, unsigned seed, const std::vector<std::string>& logins, bool alone)
@@ -153,9 +157,20 @@ bool Walk::pick(std::string_view condition, Document& chosen, std::string_view a
     return true;
 }
 
+bool Walk::wasDone(std::string_view action) const {
+    const std::string prefix = std::string(action) + " ";
+    return std::ranges::any_of(done_, [&](const auto& counted) {
+        return counted.first.starts_with(prefix) && counted.first.ends_with(": done");
+    });
+}
+
 void Walk::step() {
     ++steps_;
     lastTold_.clear();
+    // Now and then the users turn to what none of them has managed yet, so that even a short walk does all nine.
+    if (alone_ && steps_ >= firstSteered && steps_ % steerEvery == 0)
+        for (const char* action : actions)
+            if (!wasDone(action)) return act(action);
     // Out of twenty steps, about so many of each.
     const int roll = below(20);
     if (roll < 5) return insert(false);
@@ -167,6 +182,18 @@ void Walk::step() {
     if (roll < 16) return post(false);
     if (roll < 17) return post(true);
     return voidOne();
+}
+
+void Walk::act(std::string_view action) {
+    if (action == "insert") return insert(false);
+    if (action == "change") return change();
+    if (action == "cancel") return insert(true);
+    if (action == "delete") return remove();
+    if (action == "approve") return approve();
+    if (action == "unapprove") return unapprove();
+    if (action == "post") return post(false);
+    if (action == "unpost") return post(true);
+    voidOne();
 }
 
 void Walk::insert(bool thenCancel) {

@@ -54,6 +54,9 @@ private:
     /// Counts what was tried, and whether it took effect.
     void outcome(const std::string& what, bool done);
 
+    /// Whether one of the nine actions has taken effect at least once.
+    bool wasDone(std::string_view action) const;
+    void act(std::string_view action);
     void insert(bool thenCancel);
     void change();
     void remove();
@@ -93,6 +96,9 @@ private:
     std::mt19937 random_;
     std::vector<std::unique_ptr<User>> users_;
     int steps_ = 0;
+    /// From which step, and how often, the walk steers to an action not yet done.
+    static constexpr int firstSteered = 20;
+    static constexpr int steerEvery = 4;
     int lotsNamed_ = 0;
     std::string lastTold_;
     std::map<std::string, int> done_;

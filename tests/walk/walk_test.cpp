@@ -44,11 +44,9 @@ std::string walk(Company& company, const std::vector<std::string>& logins, int c
               << " in " << seconds << " s\n";
     for (const auto& [what, times] : walker.done()) std::cout << "  " << times << " x " << what << '\n';
     for (const auto& [text, times] : walker.refusals()) std::cout << "  told " << times << " x: " << text << '\n';
-    // A walk that did nothing would prove nothing.
-    const std::vector<std::string> operations =
-        count < 300
-            ? std::vector<std::string>{"insert", "approve", "post", "void"}
-            : std::vector<std::string>{"insert", "change", "approve", "unapprove", "post", "unpost", "void", "delete"};
+    // A walk that did nothing would prove nothing; even a short one does each of the nine.
+    const std::vector<std::string> operations{"insert",    "change", "cancel", "delete", "approve",
+                                              "unapprove", "post",   "unpost", "void"};
     for (const std::string& operation : operations) {
         int times = 0;
         for (const auto& [what, count] : walker.done())
