@@ -403,11 +403,11 @@ void Walk::finishCostCentres(User& user) {
     if (user.clerk.depth() != 1 || !usable(user, "?CC")) return;
     // Now and then the clerk forgets them, and is told so on approving or saving.
     if (chance(3)) {
-        if (usable(user, "?APPROVE") && user.clerk.text("?APPROVE") == "Approve") {
-            tryPress(user, "?APPROVE");
-        } else {
-            tryPress(user, "?OK");
-        }
+        const bool approves = usable(user, "?APPROVE") && user.clerk.text("?APPROVE") == "Approve";
+        lastTold_.clear();
+        tryPress(user, approves ? "?APPROVE" : "?OK");
+        if (lastTold_ == unbalanced)
+            count(approves ? "approval refused for cost centres" : "save refused for cost centres");
         if (user.clerk.depth() != 1) return;
     }
     allocate(user);
@@ -514,7 +514,11 @@ void Walk::closeAll(User& user) {
         if (user.clerk.depth() == 0) return;
         // A header form is not left while its cost centres do not add up, so the user shares them out first.
         if (lastTold_ == unbalanced) allocate(user);
-        user.clerk.key(Key::Esc);
+        // Once lots have been stored, a line form offers only OK.
+        if (!usable(user, "?CANCEL") && usable(user, "?OK"))
+            tryPress(user, "?OK");
+        else
+            user.clerk.key(Key::Esc);
     }
     ADD_FAILURE() << user.login << " cannot leave " << user.clerk.title();
 }
