@@ -12,11 +12,15 @@
 namespace stock {
 namespace {
 
-// The window's own test passes over an entry that cannot be typed in, as the quantity cannot in lot mode.
-Refusal needsQuantity(const LineForm& form) {
+// The window's own test passes over an entry that cannot be typed in, as the quantity cannot in lot mode. A line
+// without quantity is not saved, so Cancel, which lot edits take away, comes back: without it nothing would close the
+// form when no lot can be had.
+Refusal needsQuantity(LineForm& form) {
     const bool hasLots = form.inLotMode() && !form.lots->empty();
     const bool needed = form.window["?INT2:QT"].traits().required || hasLots;
-    return needed && INT2.QT.isZero() ? silently("?INT2:QT") : none;
+    if (!needed || !INT2.QT.isZero()) return none;
+    form.window["?CANCEL"].enable();
+    return silently("?INT2:QT");
 }
 
 }  // namespace

@@ -326,5 +326,21 @@ TEST_P(ReplenishmentLine, AShippedLineWithoutLotsLeavesALotLineNothingToReceiveU
     cancel();
 }
 
+TEST_P(ReplenishmentLine, ALineLeftWithoutQuantityAfterItsLotsCanStillBeLeft) {
+    putStock("LOT", "MAIN-LOT", 5, 50, {{"A", 1}, {"B", 4}});
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 3}}});
+    // As copying leaves a line whose lots are still to be entered.
+    const INTRANSHDR document = putShipment(order, "MAIN-LOT", {{1, 0}}, DocumentState::Saved);
+    changeLine(document).press("?INSERT").type("?INTL:LOTID", "A").type("?INTL:QT", "2").press("?OK");
+    EXPECT_EQ(clerk.message(),
+              "There is not enough of lot A of item LOT in location MAIN-LOT.|The stock would fall to -1 PCS.");
+    clerk.press("?CANCEL").yes();
+    EXPECT_EQ(clerk.press("?OK").depth(), 1);
+    EXPECT_TRUE(clerk.canUse("?CANCEL"));
+    cancel();
+    EXPECT_EQ(storedLine(document).Qty, 0);
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), 1);
+}
+
 }  // namespace
 }  // namespace stock
