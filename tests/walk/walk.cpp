@@ -90,7 +90,8 @@ void Walk::prepare(Company&) {
     putStock(lotItem, "MAIN-LOT", 60, 900, {{"L1", 20}, {"L2", 40}});
     putStock(lotItem, "MAIN-LOT2", 30, 330, {{"L3", 30}});
     for (int order = 1; order <= 4; ++order)
-        putOrder({.number = "RO" + std::to_string(order), .lines = {{"BOLT", 30}, {"FIFO", 20}, {"LIFO", 10}}});
+        putOrder({.number = "RO" + std::to_string(order),
+                  .lines = {{"BOLT", 30}, {"FIFO", 20}, {"LIFO", 10}, {lotItem, 10}}});
 }
 
 int Walk::below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
@@ -314,7 +315,9 @@ void Walk::fillHeader(User& user, const Kind& kind) {
         tryType(user, "?INT4:LOCATIONID", transferLocations[from]);
         tryType(user, "?INT4:LOCATIONID2", transferLocations[(from + 1 + below(4)) % 5]);
     } else {
-        if (kind.type == "IT") tryType(user, "?INT4:LOCATIONID", locations[below(2)]);
+        // A shipment goes into transit, which keeps lots, from a location that keeps them or from one that does not.
+        static const char* const shippedFrom[] = {"MAIN-A", "MAIN-B", "MAIN-LOT"};
+        if (kind.type == "IT") tryType(user, "?INT4:LOCATIONID", shippedFrom[below(3)]);
         if (user.clerk.depth() == 1 && tryPress(user, "?CALLLOOKUP:10") && user.clerk.depth() == 2) {
             const Clerk::Texts headers = user.clerk.headers();
             const Clerk::Texts offered = headers.empty() ? Clerk::Texts{} : user.clerk.column(headers.front());
