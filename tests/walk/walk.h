@@ -11,8 +11,10 @@
 namespace stock {
 
 /// Several users at the real windows, each step chosen by one seeded generator: they insert, change, cancel and delete
-/// documents of all five kinds, approve and unapprove, post and unpost, and void. A refusal is part of the walk when
-/// the user reads a clear message; a failure of the program, or a way that a user could not have gone, fails the test.
+/// documents of all five kinds, with lots where items and locations keep them and cost centres where the contra account
+/// needs them, approve and unapprove, post and unpost, and void. Now and then they turn to whichever of these nobody
+/// has managed yet. A refusal is part of the walk when the user reads a clear message; a failure of the program, or a
+/// way that a user could not have gone, fails the test.
 class Walk {
 public:
     /// `logins` take turns at random; one of them that may enter a kind enters it. `alone` is false when other walks
