@@ -567,6 +567,17 @@ void digestOf(std::ostringstream& out, std::string_view title, std::string_view 
 
 }  // namespace
 
+void expectLotsOnEveryLotLine() {
+    const auto lines = db().rows<std::string, std::string, int>(
+        sql("select h.TrNo, d.ItemID, d.LineNo from DBA.INTransDtl d join DBA.INTransHdr h on h.SiteID=d.SiteID and"
+            " h.Sys=d.Sys join DBA.INItem i on i.ItemID=d.ItemID join DBA.INLocation l on l.LocationID=d.LocationID"
+            " where h.Void_=0 and i.Lot_<>0 and l.UseLot_=1 and d.Qty<>isnull((select sum(t.Qty) from DBA.INTransLot t"
+            " where t.SiteID=d.SiteID and t.Sys=d.Sys and t.LineNo=d.LineNo), 0.0)"));
+    ASSERT_TRUE(succeeded(lines));
+    for (const auto& [number, item, lineNo] : *lines)
+        ADD_FAILURE() << "Line " << lineNo << " of " << number << " has " << item << " without lots for all of it";
+}
+
 std::string digestOfTheBooks() {
     std::ostringstream out;
     digestOf<std::string, std::string, int, int, int, Decimal, Decimal, Decimal, Decimal>(

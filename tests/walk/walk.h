@@ -107,6 +107,10 @@ private:
     std::map<std::string, int> refusals_;
 };
 
+/// What the forms keep beyond the books: a line of an item that keeps lots, at a location that keeps them, has lots for
+/// all its quantity. The ledger leaves a line's quantity to its forms, which take it from the lots.
+void expectLotsOnEveryLotLine();
+
 /// The figures of the books, one line each: documents' states and totals, balances, holdings, layers, lots and
 /// journals, in an order that does not depend on the engine.
 std::string digestOfTheBooks();

@@ -35,7 +35,10 @@ std::string walk(Company& company, const std::vector<std::string>& logins, int c
             ADD_FAILURE() << "At step " << step << " of seed " << seed() << " the walk lost its way: " << lost.what();
             break;
         }
-        if (step % balanceEvery == 0 || step == count) expectBooksBalance();
+        if (step % balanceEvery == 0 || step == count) {
+            expectBooksBalance();
+            expectLotsOnEveryLotLine();
+        }
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() /
@@ -88,6 +91,7 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
         });
     }
     users.clear();
+    expectLotsOnEveryLotLine();
     int metBeingEntered = 0;
     for (const auto& [what, times] : all) {
         std::cout << "  " << times << " x " << what << '\n';
