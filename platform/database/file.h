@@ -56,6 +56,8 @@ public:
     Status remove();
 
     void clear();
+    /// Whether the buffer holds a row that was read or stored, which a read that found nothing has not cleared.
+    bool holdsRow() const { return !stored_->empty(); }
     bool changed() const;
     bool changed(FieldRef wanted) const;
     /// Takes the field as it stands for the stored one, so that store() leaves its column alone.

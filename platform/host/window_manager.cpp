@@ -77,6 +77,7 @@ bool WINDOWMANAGER::PrimeFields() {
     if (!update_->addsWhenPrimed) return true;
     // The primed row holds nothing that the user typed: it is not worth a flush to disk of its own.
     primedRowStored_ = succeeds(update_->file.insert(Durability::Deferred));
+    if (primedRowStored_) primedRow_ = update_->file.snapshot();
     return primedRowStored_;
 }
 
@@ -206,8 +207,10 @@ void WINDOWMANAGER::Kill() {
     if (admitted_) attempt([&] { passes(Stage::Kill); });
 }
 
-/// A primed row that another user deleted meanwhile leaves nothing to undo, and nothing to tell.
+/// A primed row that another user deleted meanwhile leaves nothing to undo, and nothing to tell. A read that found it
+/// gone has cleared the buffer, which then takes the row as it was primed.
 void WINDOWMANAGER::removePrimedRow() {
+    if (!update_->file.holdsRow()) update_->file.restore(primedRow_);
     const Status removed = update_->file.remove();
     if (removed) return;
     const Result<bool> there = update_->file.rowExists();

@@ -169,6 +169,7 @@ private:
     ResultRow untouched_;
     int primedAtWait_ = 0;
     bool primedRowStored_ = false;
+    FILEMANAGER::Snapshot primedRow_;
     bool hasRowsUnderIt_ = false;
     bool quickForm_ = false;
     bool saves_ = true;

@@ -230,6 +230,17 @@ TEST_P(LineLots, ALineThatCanNoLongerBeSavedCanBeLeft) {
     cancel();
 }
 
+TEST_P(LineLots, ANewLineWhoseDocumentAnotherUserDeletedCanBeLeftWithoutAFailure) {
+    const INTRANSHDR document = putDocument({.manual = true});
+    insertLine(document);
+    enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_").press("?INSERT:2");
+    ASSERT_TRUE(INT4.find(document.SiteID, document.Sys) && succeeded(INT4.remove()));
+    // The lot form finds the line gone; the line form, left, has nothing to take back.
+    clerk.press("?CANCEL");
+    cancel();
+    EXPECT_EQ(company.value<int>(sql("select count(*) from DBA.INTransDtl where Sys=?", document.Sys)), 0);
+}
+
 TEST_P(LineLots, AWeightSurvivesACancelledLotAndTheFirstLotShowsItsCost) {
     company.run("update DBA.INItem set Unit2='KG' where ItemID='LOT';");
     putStock("LOT", "MAIN-LOT", 2, 14, {{"OLD", 2}});
