@@ -33,26 +33,51 @@ Position ListOrder::positionOf(const ResultRow& row) const { return valuesAt(col
 Position ListOrder::keyOf(const ResultRow& row) const { return valuesAt(key_, row); }
 
 // A null compares with nothing, and the engines sort it to opposite ends. So the rows with and without a sort value are
-// two stretches, each read by a statement of its own that an index can serve.
-Result<std::vector<ResultRow>> ListOrder::read(Walk walk, const Position& start, std::size_t count) const {
+// two stretches, each read by a select of its own that an index can serve.
+std::vector<ListOrder::Stretch> ListOrder::stretches(Walk walk, const Position& start) const {
     const bool rising = (walk == Walk::Before) == descending_;
     const char* relation = walk == Walk::From ? (rising ? ">=" : "<=") : (rising ? ">" : "<");
     const bool canBeNull = columns_.size() > key_.size();
-    if (!canBeNull) return readWhere(comparison(0, relation, start), 0, rising, count);
+    if (!canBeNull) return {{comparison(0, relation, start), 0, rising}};
 
     const Sql& sorted = source_.expression(columns_.front());
-    const auto readStretch = [&](bool ofNulls, const Position& from, std::size_t wanted) {
-        if (ofNulls) return readWhere(sql("? is null", sorted) && comparison(1, relation, from), 1, rising, wanted);
-        return readWhere(from.empty() ? sql("? is not null", sorted) : comparison(0, relation, from), 0, rising,
-                         wanted);
+    const auto stretch = [&](bool ofNulls, const Position& from) -> Stretch {
+        if (ofNulls) return {sql("? is null", sorted) && comparison(1, relation, from), 1, rising};
+        return {from.empty() ? sql("? is not null", sorted) : comparison(0, relation, from), 0, rising};
     };
     const bool startsInNulls = start.empty() ? rising : start.front().isNull();
-    TRY_VALUE(rows, readStretch(startsInNulls, start, count));
-    if (rows.size() < count && startsInNulls == rising) {
-        TRY_VALUE(rest, readStretch(!startsInNulls, {}, count - rows.size()));
+    if (startsInNulls != rising) return {stretch(startsInNulls, start)};
+    return {stretch(startsInNulls, start), stretch(!startsInNulls, {})};
+}
+
+Result<std::vector<ResultRow>> ListOrder::read(Walk walk, const Position& start, std::size_t count) const {
+    const std::vector<Stretch> walked = stretches(walk, start);
+    TRY_VALUE(rows, readWhere(walked.front(), count));
+    if (rows.size() < count && walked.size() > 1) {
+        TRY_VALUE(rest, readWhere(walked.back(), count - rows.size()));
         std::ranges::move(rest, std::back_inserter(rows));
     }
     return std::move(rows);
+}
+
+// Each stretch is read to the full count, for it is not known before how many rows the one before it has.
+Result<ListOrder::Around> ListOrder::readAround(const Position& position, std::size_t fromCount,
+                                                std::size_t beforeCount) const {
+    const std::vector<Stretch> from = stretches(Walk::From, position);
+    const std::vector<Stretch> before = stretches(Walk::Before, position);
+    std::vector<ListSource::Selection> selections;
+    for (const Stretch& stretch : from) selections.push_back(selection(stretch, fromCount));
+    for (const Stretch& stretch : before) selections.push_back(selection(stretch, beforeCount));
+    TRY_VALUE(parts, source_.selectEach(selections));
+    Around around;
+    for (std::size_t at = 0; at < parts.size(); ++at) {
+        const bool isFrom = at < from.size();
+        std::vector<ResultRow>& rows = isFrom ? around.from : around.before;
+        const std::size_t count = isFrom ? fromCount : beforeCount;
+        for (ResultRow& row : parts[at])
+            if (rows.size() < count) rows.push_back(std::move(row));
+    }
+    return around;
 }
 
 Result<std::optional<ResultRow>> ListOrder::find(const Position& key) const {
@@ -73,15 +98,19 @@ Sql ListOrder::comparison(std::size_t firstColumn, const char* relation, const P
     return columns.empty() ? Sql() : sql("(?) ? (?)", columns, Sql::trusted(relation), values);
 }
 
-Result<std::vector<ResultRow>> ListOrder::readWhere(const Sql& condition, std::size_t firstColumn, bool rising,
-                                                    std::size_t count) const {
+ListSource::Selection ListOrder::selection(const Stretch& stretch, std::size_t count) const {
     Sql order;
-    for (std::size_t at = firstColumn; at < columns_.size(); ++at) {
+    for (std::size_t at = stretch.firstColumn; at < columns_.size(); ++at) {
         const Sql& column = source_.expression(columns_[at]);
-        order = listed(order, rising ? column : sql("? desc", column));
+        order = listed(order, stretch.rising ? column : sql("? desc", column));
     }
     order += Sql::trusted("limit " + std::to_string(count));
-    return source_.select(condition, order);
+    return {stretch.condition, order};
+}
+
+Result<std::vector<ResultRow>> ListOrder::readWhere(const Stretch& stretch, std::size_t count) const {
+    const ListSource::Selection selected = selection(stretch, count);
+    return source_.select(selected.condition, selected.order);
 }
 
 }  // namespace stock

@@ -35,13 +35,28 @@ public:
     Position keyOf(const ResultRow& row) const;
 
     Result<std::vector<ResultRow>> read(Walk walk, const Position& start, std::size_t count) const;
+    struct Around {
+        std::vector<ResultRow> from;
+        std::vector<ResultRow> before;
+    };
+    /// As read() from the position and before it, in one statement.
+    Result<Around> readAround(const Position& position, std::size_t fromCount, std::size_t beforeCount) const;
     /// Nothing when the list has no row with that primary key.
     Result<std::optional<ResultRow>> find(const Position& key) const;
 
 private:
+    /// Rows in the order from one column on, each read by a select of its own.
+    struct Stretch {
+        Sql condition;
+        std::size_t firstColumn;
+        bool rising;
+    };
+
     Sql comparison(std::size_t firstColumn, const char* relation, const Position& start) const;
-    Result<std::vector<ResultRow>> readWhere(const Sql& condition, std::size_t firstColumn, bool rising,
-                                             std::size_t count) const;
+    /// The stretch where the walk starts, and the one that it may go on into.
+    std::vector<Stretch> stretches(Walk walk, const Position& start) const;
+    ListSource::Selection selection(const Stretch& stretch, std::size_t count) const;
+    Result<std::vector<ResultRow>> readWhere(const Stretch& stretch, std::size_t count) const;
 
     const ListSource& source_;
     std::vector<std::size_t> key_;

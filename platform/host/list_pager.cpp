@@ -44,16 +44,18 @@ Status ListPager::toLast() {
     return {};
 }
 
+// As many rows above as a page that ends the list could want come with those below, in one statement.
 Status ListPager::fillAround(const Position& position, std::size_t rowsAbove) {
-    TRY_VALUE(below, order_.read(Walk::From, position, capacity() + 1));
-    return fillAround(position, rowsAbove, std::move(below));
+    TRY_VALUE(around, order_.readAround(position, capacity() + 1, capacity() + 1));
+    return fillAround(rowsAbove, std::move(around));
 }
 
-Status ListPager::fillAround(const Position& position, std::size_t rowsAbove, std::vector<ResultRow> below) {
+Status ListPager::fillAround(std::size_t rowsAbove, ListOrder::Around around) {
+    std::vector<ResultRow>& below = around.from;
     // At the end of the list the rows above fill the page.
     const std::size_t wanted =
         std::max(std::min(rowsAbove, capacity() - 1), capacity() - std::min(below.size(), capacity()));
-    TRY_VALUE(rows, order_.read(Walk::Before, position, wanted + 1));
+    std::vector<ResultRow> rows = std::move(around.before);
     page_.atStart = !cutTo(rows, wanted);
     const int above = static_cast<int>(rows.size());
     std::ranges::reverse(rows);
@@ -69,8 +71,9 @@ Status ListPager::toKey(const Position& key) {
     // listed, and the page is read without looking for the row first.
     const std::size_t rowsAbove = std::max(page_.selected, 0);
     if (!order_.sortPlace()) {
-        TRY_VALUE(below, order_.read(Walk::From, key, capacity() + 1));
-        if (!below.empty() && order_.keyOf(below.front()) == key) return fillAround(key, rowsAbove, std::move(below));
+        TRY_VALUE(around, order_.readAround(key, capacity() + 1, capacity() + 1));
+        if (!around.from.empty() && order_.keyOf(around.from.front()) == key)
+            return fillAround(rowsAbove, std::move(around));
     }
     TRY_VALUE(found, order_.find(key));
     const ResultRow* anchor = found ? &*found : highlighted();

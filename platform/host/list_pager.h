@@ -40,8 +40,8 @@ public:
 private:
     std::size_t capacity() const { return static_cast<std::size_t>(page_.capacity); }
     Status fillAround(const Position& position, std::size_t rowsAbove);
-    /// The same with the rows from the position on, which the caller has read already.
-    Status fillAround(const Position& position, std::size_t rowsAbove, std::vector<ResultRow> below);
+    /// The same with the rows around the position, which the caller has read already.
+    Status fillAround(std::size_t rowsAbove, ListOrder::Around around);
     Status shift(int rows);
 
     const ListOrder& order_;

@@ -71,6 +71,41 @@ Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sq
     return select(condition, order, TableUse::Documents);
 }
 
+// Each selection is a subquery of its own, so that its order and limit hold for it alone; they come one after the
+// other, marked by their place, so that each keeps its order.
+Result<std::vector<std::vector<ResultRow>>> ListSource::selectEach(std::span<const Selection> selections) const {
+    std::vector<std::vector<ResultRow>> parts(selections.size());
+    if (selections.size() == 1) {
+        TRY_VALUE(rows, select(selections[0].condition, selections[0].order));
+        parts[0] = std::move(rows);
+        return parts;
+    }
+    if (same(filter_, noRows()) || selections.empty()) return parts;
+    std::string names;
+    std::vector<Type> types;
+    for (const Selected& column : columns_) {
+        names.append(names.empty() ? "select " : ", ").append(column.expression.text());
+        types.push_back(column.field.type());
+    }
+    types.push_back(Type::Integer);
+    Sql statement;
+    for (std::size_t at = 0; at < selections.size(); ++at) {
+        const std::string place = std::to_string(at);
+        Sql part = sql("?, ? from ?", Sql::trusted(names), Sql::trusted(place), from_);
+        if (const Sql where = selections[at].condition && filter_; !where.empty()) part += sql("where ?", where);
+        part += sql("order by ?", selections[at].order);
+        part = sql("select * from (?) as ?", part, Sql::trusted("Part" + place));
+        statement = statement.empty() ? part : sql("? union all ?", statement, part);
+    }
+    TRY_VALUE(rows, db().query(statement, types));
+    for (ResultRow& row : rows) {
+        const auto place = static_cast<std::size_t>(row.back().asInteger());
+        row.pop_back();
+        parts.at(place).push_back(std::move(row));
+    }
+    return parts;
+}
+
 Result<std::vector<ResultRow>> ListSource::selectKept(const Sql& condition, const Sql& order) const {
     const auto ofSetUp = [](const FILEMANAGER& file) { return file.layout().use == TableUse::Reference; };
     const bool kept =

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/database/file.h"
@@ -28,6 +29,13 @@ public:
     bool restrict(const Sql& filter);
     /// The rows of the filter that also meet the condition. `order` follows "order by".
     Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order) const;
+    struct Selection {
+        Sql condition;
+        /// Ends with a limit.
+        Sql order;
+    };
+    /// The rows of each selection, as select() answers them, in one statement.
+    Result<std::vector<std::vector<ResultRow>>> selectEach(std::span<const Selection> selections) const;
     /// As select(), kept while the company's set-up stands when every table is of the set-up (see referenceRows()).
     Result<std::vector<ResultRow>> selectKept(const Sql& condition, const Sql& order) const;
 

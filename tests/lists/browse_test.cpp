@@ -178,7 +178,12 @@ TEST_P(Browse, LocatesInTheOrderOfTheList) {
 
     clerk.clickHeader("Date");
     EXPECT_EQ(clerk.text("?SORTLIST"), "Date");
-    EXPECT_EQ(found("2026-01-02", "Date"), "02-01-2026");
+    {
+        // The rows on both sides of the place come in one statement, where the column has empty dates too.
+        const FailingStatements failing("", 1);
+        EXPECT_EQ(found("2026-01-02", "Date"), "02-01-2026");
+        EXPECT_EQ(failing.failures(), 0);
+    }
     EXPECT_EQ(found("1/1/26", "Date"), "01-01-2026");
     clerk.press("?BUTTONLOCATORCLEAR");
     EXPECT_EQ(clerk.text("?LOCATOR"), "");
