@@ -22,6 +22,17 @@ unsigned seed() { return static_cast<unsigned>(fromEnvironment("STOCK_WALK_SEED"
 int steps(int fallback) { return fromEnvironment("STOCK_WALK_STEPS", fallback); }
 constexpr int balanceEvery = 25;
 
+/// Posting writes a journal unless the company posts without one; a posting that set the mark and wrote none would
+/// leave the ledger short while the stock books balance.
+void expectJournalOfEveryPosting() {
+    const auto unjournalled = db().rows<std::string, std::string>(
+        sql("select h.SiteID, h.TrNo from DBA.INTransHdr h where h.Posted=1"
+            " and DBA.GetConfig('ZRV_IN_PostWithoutJurnal', 'G', 'G', 0)=0"
+            " and not exists (select 1 from DBA.GLTrHdr j where j.SiteID=h.SiteID and j.Sys=h.Sys)"));
+    ASSERT_TRUE(succeeded(unjournalled));
+    for (const auto& [site, number] : *unjournalled) ADD_FAILURE() << number << " of " << site << " has no journal";
+}
+
 /// Walks and holds the books to every invariant along the way; answers the digest of the books at the end.
 std::string walk(Company& company, const std::vector<std::string>& logins, int count) {
     Walk::prepare(company);
@@ -38,6 +49,7 @@ std::string walk(Company& company, const std::vector<std::string>& logins, int c
         if (step % balanceEvery == 0 || step == count) {
             expectBooksBalance();
             expectLotsOnEveryLotLine();
+            expectJournalOfEveryPosting();
         }
     }
     const auto seconds =
@@ -92,6 +104,7 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     }
     users.clear();
     expectLotsOnEveryLotLine();
+    expectJournalOfEveryPosting();
     int metBeingEntered = 0;
     for (const auto& [what, times] : all) {
         std::cout << "  " << times << " x " << what << '\n';
