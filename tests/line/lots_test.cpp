@@ -1,4 +1,6 @@
 // The lot panel, on the debit form.
+#include <functional>
+
 #include "tests/line/line_test.h"
 #include "tests/support/rights.h"
 
@@ -230,15 +232,44 @@ TEST_P(LineLots, ALineThatCanNoLongerBeSavedCanBeLeft) {
     cancel();
 }
 
-TEST_P(LineLots, ANewLineWhoseDocumentAnotherUserDeletedCanBeLeftWithoutAFailure) {
-    const INTRANSHDR document = putDocument({.manual = true});
-    insertLine(document);
-    enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_").press("?INSERT:2");
-    ASSERT_TRUE(INT4.find(document.SiteID, document.Sys) && succeeded(INT4.remove()));
-    // The lot form finds the line gone; the line form, left, has nothing to take back.
-    clerk.press("?CANCEL");
-    cancel();
-    EXPECT_EQ(company.value<int>(sql("select count(*) from DBA.INTransDtl where Sys=?", document.Sys)), 0);
+TEST_P(LineLots, ALineWhoseDocumentAnotherUserDeletedCanBeLeftWithoutAFailure) {
+    constexpr const char* deleted = "This document has been deleted by another user.";
+    // Another user deletes the document while the clerk has the lot form of a line open.
+    const std::pair<const char*, std::function<INTRANSHDR()>> cases[] = {
+        {"a new line without lots",
+         [&] {
+             const INTRANSHDR document = putDocument({.manual = true});
+             insertLine(document);
+             enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_").press("?INSERT:2");
+             return document;
+         }},
+        {"a new line with a lot",
+         [&] {
+             const INTRANSHDR document = putDocument({.manual = true});
+             insertLine(document);
+             enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_");
+             addLot("A", "4", "?INSERT:2");
+             clerk.press("?INSERT:2");
+             return document;
+         }},
+        {"a stored line with lots",
+         [&] {
+             const INTRANSHDR document = withLot();
+             changeLine(document).press("?INSERT");
+             return document;
+         }},
+    };
+    for (const auto& [name, openLotForm] : cases) {
+        SCOPED_TRACE(name);
+        const INTRANSHDR document = openLotForm();
+        ASSERT_TRUE(INT4.find(document.SiteID, document.Sys) && succeeded(INT4.remove()));
+        // The line form finds the line gone with its document, says so, and has nothing to take back.
+        EXPECT_EQ(clerk.press("?CANCEL").message(), deleted);
+        EXPECT_FALSE(clerk.canUse("?OK"));
+        cancel();
+        EXPECT_EQ(company.value<int>(sql("select count(*) from DBA.INTransDtl where Sys=?", document.Sys)), 0);
+        EXPECT_EQ(company.value<int>(sql("select count(*) from DBA.INTransLot where Sys=?", document.Sys)), 0);
+    }
 }
 
 TEST_P(LineLots, AWeightSurvivesACancelledLotAndTheFirstLotShowsItsCost) {

@@ -126,7 +126,9 @@ void LotPanel::followLots() {
 void LotPanel::takeTotal() {
     const bool hasLots = VSML.find(INT2.SiteID, INT2.Sys, lineNo());
     if (side_.total == LotTotal::Converted && hasLots && VSML.TotalQty == quantityBefore_ && !INT2.changed()) return;
-    INT2.fetch();
+    const std::string site = INT2.SiteID;
+    const int sys = INT2.Sys;
+    if (!INT2.fetch()) return lineGone(site, sys);
     form_.window.postAccept("?INT2:QT");
     if (side_.total == LotTotal::WrittenByForm) return;
 
@@ -141,6 +143,13 @@ void LotPanel::takeTotal() {
     orRefuse(INT2.store());
     // With the cost that the database has just set.
     INT2.refresh();
+}
+
+void LotPanel::lineGone(const std::string& site, int sys) {
+    form_.leaveOnlyCancel();
+    const bool documentThere =
+        orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where SiteID=? and Sys=?", site, sys)));
+    show(information(documentThere ? "The line no longer exists." : "This document has been deleted by another user."));
 }
 
 bool takeSummedLots(LineForm& form, int lineNo) {

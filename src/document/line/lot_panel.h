@@ -44,6 +44,9 @@ private:
     void open(const std::function<void()>& form) const;
     void followLots();
     void takeTotal();
+    /// The line went while its lot form was open, alone or with its document: nothing is left to store, and the clerk
+    /// is told why before leaving.
+    void lineGone(const std::string& site, int sys);
 
     LineForm& form_;
     LotSide side_;
