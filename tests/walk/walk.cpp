@@ -523,7 +523,11 @@ void Walk::closeAll(User& user) {
         else
             user.clerk.key(Key::Esc);
     }
-    ADD_FAILURE() << user.login << " cannot leave " << user.clerk.title();
+    // What the last try brought up is read, so that the failure names the window and why it stayed.
+    settle(user);
+    if (user.clerk.depth() == 0) return;
+    ADD_FAILURE() << user.login << " cannot leave " << user.clerk.title() << " while " << doing_
+                  << (lastTold_.empty() ? "" : ", last told: " + lastTold_);
 }
 
 bool Walk::tryType(User& user, std::string_view entry, const std::string& text) {
