@@ -49,8 +49,9 @@ public:
                 window_.setEnabled({"?INSERT", "?CHANGE", "?DELETE"}, loginMayEdit());
         });
         window_.onAccept("?SHOWALL", [this] { showAll(); });
+        // Nothing can be shared out anew on a posted or void document, so its shares do not hold the user in.
         window_.on(Stage::TakeCloseEvent, [this] {
-            return isPosted() || periodWasClosed_ || viewOnly_ ? none : needsEveryDimensionBalanced();
+            return isPosted() || isVoid() || periodWasClosed_ || viewOnly_ ? none : needsEveryDimensionBalanced();
         });
     }
 

@@ -67,7 +67,7 @@ TEST_P(Allocation, TheStateOfTheDocumentAndTheLoginsSettingDecideWhatCanBeUsed) 
     } cases[] = {
         {"Approved=1", nullptr, all, false},
         {"Posted=1", nullptr, "", true},
-        {"Void_=1", nullptr, "", false},
+        {"Void_=1", nullptr, "", true},
         {"Printed=0", "1", all, false},
         {"Approved=1", "1", "?LOC:TPL_?SHOWALL", false},
         {"Posted=1", "0", "?INSERT?CHANGE?DELETE", true},
