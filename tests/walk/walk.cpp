@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "platform/host/globals.h"
@@ -428,8 +429,19 @@ void Walk::allocate(User& user) {
         sys = INT4.Sys;
     });
     if (!inAllocation && (!tryPress(user, "?CC") || clerk.depth() != 2)) return;
+    // What of the net amount is not yet shared out in a dimension, as its totals show it.
+    const auto unshared = [&](int dimension) {
+        const auto rest = db().scalar<Decimal>(
+            sql("select h.NetAmt - isnull((select sum(c.Amount) from DBA.INTRCCDtl c where c.SiteID=h.SiteID and"
+                " c.Sys=h.Sys and c.CC_No=?), 0.0) from DBA.INTransHdr h where h.SiteID=? and h.Sys=?",
+                dimension + 1, site, sys));
+        EXPECT_TRUE(succeeded(rest));
+        return rest ? std::optional<Decimal>(*rest) : std::nullopt;
+    };
     for (int dimension = 0; dimension < 2 && clerk.depth() == 2; ++dimension) {
         clerk.highlight(dimensions[dimension]);
+        // A dimension that adds up, perhaps shared out meanwhile by another user, is left as it is.
+        if (const auto rest = unshared(dimension); rest && rest->isZero()) continue;
         // What was allocated before goes, and the net amount is shared anew.
         for (int tries = 0; tries < 20 && !clerk.column("CC ID", "?LIST:2").empty() && usable(user, "?DELETE");
              ++tries) {
@@ -447,11 +459,7 @@ void Walk::allocate(User& user) {
         if (clerk.depth() == 3) tryPress(user, "?CANCEL");
         if (!split) continue;
         // The rest goes by amount, which leaves no rounding behind.
-        const auto rest = db().scalar<Decimal>(
-            sql("select h.NetAmt - isnull((select sum(c.Amount) from DBA.INTRCCDtl c where c.SiteID=h.SiteID and"
-                " c.Sys=h.Sys and c.CC_No=?), 0.0) from DBA.INTransHdr h where h.SiteID=? and h.Sys=?",
-                dimension + 1, site, sys));
-        EXPECT_TRUE(succeeded(rest));
+        const auto rest = unshared(dimension);
         if (!rest || *rest <= 0 || !tryPress(user, "?INSERT") || clerk.depth() != 3) continue;
         clerk.choose("?LOC:CCID", costCentres[dimension][(first + 1) % offered]);
         tryType(user, "?INT7:AMOUNT", rest->toString());
