@@ -128,6 +128,12 @@ TEST_P(AdjustmentHeader, CostCentresMustAddUpBeforeTheFormCloses) {
         putInState(voided, DocumentState::Void);
         open(kind, voided);
         cancel();
+
+        // Voided by another user while the form is open: nothing can be shared out anew, and Cancel leaves.
+        const INTRANSHDR voidedMeanwhile = putSupplies(kind);
+        open(kind, voidedMeanwhile);
+        putInState(voidedMeanwhile, DocumentState::Void);
+        cancel();
     }
 }
 

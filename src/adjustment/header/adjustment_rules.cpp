@@ -50,8 +50,11 @@ void addCostCentres(HeaderForm& form) {
         const Refusal refusal = needsBalancedCostCentres();
         return refusal ? Refusal(*refusal.message(), "?CC") : none;
     });
+    // A document that another user voided meanwhile has shares that nobody can put right any more.
     form.window.on(Stage::TakeCloseEvent, [&form] {
-        return form.onlyShows() || isApproved() || isVoid() || !periodOpen() ? none : needsBalancedCostCentres();
+        if (form.onlyShows() || isApproved() || isVoid() || !periodOpen()) return none;
+        if (orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where ? and Void_=1", ofDocument())))) return none;
+        return needsBalancedCostCentres();
     });
 }
 
