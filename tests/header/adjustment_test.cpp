@@ -134,6 +134,14 @@ TEST_P(AdjustmentHeader, CostCentresMustAddUpBeforeTheFormCloses) {
         open(kind, voidedMeanwhile);
         putInState(voidedMeanwhile, DocumentState::Void);
         cancel();
+
+        // Another user gives the document an account with cost centres while the form has one without.
+        const INTRANSHDR accountChangedMeanwhile = putSupplies(kind);
+        company.run(sql("update DBA.INTransHdr set CounterCOAID=5100 where Sys=?", accountChangedMeanwhile.Sys));
+        open(kind, accountChangedMeanwhile);
+        ASSERT_FALSE(clerk.canUse("?CC"));
+        company.run(sql("update DBA.INTransHdr set CounterCOAID=5200 where Sys=?", accountChangedMeanwhile.Sys));
+        cancel();
     }
 }
 

@@ -50,9 +50,11 @@ void addCostCentres(HeaderForm& form) {
         const Refusal refusal = needsBalancedCostCentres();
         return refusal ? Refusal(*refusal.message(), "?CC") : none;
     });
-    // A document that another user voided meanwhile has shares that nobody can put right any more.
+    // A document that another user voided meanwhile has shares that nobody can put right any more, and shares that
+    // another user's contra account asks for are not this form's to enter while its own account asks for none.
     form.window.on(Stage::TakeCloseEvent, [&form] {
         if (form.onlyShows() || isApproved() || isVoid() || !periodOpen()) return none;
+        if (!form.window["?CC"].takesInput()) return none;
         if (orRefuse(db().exists(sql("select 1 from DBA.INTransHdr where ? and Void_=1", ofDocument())))) return none;
         return needsBalancedCostCentres();
     });
