@@ -385,6 +385,8 @@ void Walk::addLot(User& user, const Kind& kind) {
 }
 
 void Walk::changeLine(User& user, const Kind& kind) {
+    // The header form may have closed on its own, for a document that another user deleted.
+    if (user.clerk.depth() != 1) return;
     const Clerk::Texts lines = user.clerk.column("Item ID");
     if (lines.empty() || !user.clerk.canUse("?CHANGE")) return;
     user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
@@ -396,6 +398,7 @@ void Walk::changeLine(User& user, const Kind& kind) {
 }
 
 void Walk::removeLine(User& user) {
+    if (user.clerk.depth() != 1) return;
     const Clerk::Texts lines = user.clerk.column("Item ID");
     if (lines.empty() || !user.clerk.canUse("?DELETE")) return;
     user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
@@ -443,7 +446,8 @@ void Walk::allocate(User& user) {
         // A dimension that adds up, perhaps shared out meanwhile by another user, is left as it is.
         if (const auto rest = unshared(dimension); rest && rest->isZero()) continue;
         // What was allocated before goes, and the net amount is shared anew.
-        for (int tries = 0; tries < 20 && !clerk.column("CC ID", "?LIST:2").empty() && usable(user, "?DELETE");
+        for (int tries = 0;
+             tries < 20 && clerk.depth() == 2 && !clerk.column("CC ID", "?LIST:2").empty() && usable(user, "?DELETE");
              ++tries) {
             clerk.highlight(clerk.column("CC ID", "?LIST:2").front(), "?LIST:2");
             tryPress(user, "?DELETE");
