@@ -93,6 +93,9 @@ Status replaceLot(const INTRANSHDR& document, const LineEntry& entry, const INTR
 
 Status insertLot(INTRANSLOT& lot) {
     TRY_VALUE(document, lockEditableDocument(lot.SiteID, lot.Sys));
+    // The form asked when the lot was typed; another user may have put it on the line since.
+    TRY_VALUE(taken, db().exists(sql("select 1 from DBA.INTransLot where ?", ofLot(lot))));
+    if (taken) return refused("This lot is already on the line.");
     TRY_VALUE(entry, readEntry(document, lot.LineNo));
     lot.TransCode = entry.side(lot.LineNo).TransCode;
     lot.Mirrored = 0;

@@ -57,6 +57,21 @@ TEST_P(LineLots, ACancelledLotFormStillBringsTheLineToTheStoredLots) {
     EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 3);
 }
 
+TEST_P(LineLots, ALotThatAnotherUserPutOnTheLineMeanwhileIsRefusedAtOk) {
+    putStock("LOT", "MAIN-LOT", 2, 20, {{"L2", 2}});
+    const INTRANSHDR document = withLot();
+    changeLine(document).press("?INSERT").type("?INTL:LOTID", "L2").type("?INTL:QT", "1");
+    ASSERT_TRUE(succeeded(addLotTo(storedLine(document), "L2", 2, {})));
+    const Message box = clerk.press("?OK").box();
+    EXPECT_EQ(box.text, "This lot is already on the line.");
+    EXPECT_EQ(box.title, "Warning");
+    clerk.key(Key::Esc);
+    if (clerk.boxIsUp()) clerk.yes();
+    EXPECT_THAT(clerk.column("Lot ID"), ElementsAre("L1", "L2"));
+    save();
+    EXPECT_EQ(storedLine(document).Qty, 3);
+}
+
 TEST_P(LineLots, DetailsFollowTheHighlightedLot) {
     company.configure("IN_INTransLotDtl", "1");
     changeLine(putDocument({.lines = {{"LOT", "MAIN-LOT", 5, 0, {{"A", 2}, {"B", 3}}}}}));
