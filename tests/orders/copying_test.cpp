@@ -128,7 +128,7 @@ TEST_P(Copying, AReceiptLineGetsTheLotsAndDetailsNotYetReceived) {
         putInState(shipment, DocumentState::Approved);
 
         const INTRANSHDR partial = putReceipt(order, shipment);
-        INTRANSDTL line = receiptLine(partial, item, 4);
+        INTRANSDTL line = receivedLine(partial, item, 4);
         ASSERT_TRUE(succeeded(enter(line)));
         line.LineNo = 1;
         line.TransCode = TransCode::TransferOut;
@@ -137,7 +137,7 @@ TEST_P(Copying, AReceiptLineGetsTheLotsAndDetailsNotYetReceived) {
             succeeded(enter(INTRANSLOTDTL{partial.SiteID, partial.Sys, transitKeepsLots ? 1 : 2, "L2", "D1", 2})));
 
         const INTRANSHDR rest = putReceipt(order, shipment);
-        ASSERT_TRUE(succeeded(enter(receiptLine(rest, item, 0))));
+        ASSERT_TRUE(succeeded(enter(receivedLine(rest, item, 0))));
         for (int pick = 0; pick < 2; ++pick)
             company.run(sql("NoResultCall DBA.IN_CopyROT2RORLot(?, ?, 1, ?, 1)", rest.SiteID, rest.Sys, shipment.TrNo));
         EXPECT_EQ(linesOf(rest), Rows{item + " 2 PCS 2 1"});

@@ -40,16 +40,6 @@ protected:
         return rowsOf<int, std::string, Decimal>(
             sql("select LineNo, LotID, Qty from DBA.INTransLot where ? order by 1, 2", ofDocument(document)));
     }
-
-    /// A line that receives from the receipt's shipment, not stored yet.
-    static INTRANSDTL receiptLine(const INTRANSHDR& receipt, std::string_view item, const Decimal& qty) {
-        INTRANSDTL line = *lineFor(receipt, item, "", qty, 0);
-        line.OrderNo = receipt.OrderNo;
-        line.OrderLineNo = 1;
-        line.ROTNo = receipt.TrManualRef2;
-        line.ROTLineNo = 1;
-        return line;
-    }
 };
 
 }  // namespace stock

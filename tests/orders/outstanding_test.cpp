@@ -93,7 +93,7 @@ TEST_P(Outstanding, AnApprovedShipmentIsListedUntilApprovedReceiptsUseItUp) {
     EXPECT_EQ(shippedLines(), Rows{"1 10"});
 
     const INTRANSHDR receipt = putReceipt(order, shipment);
-    ASSERT_TRUE(succeeded(enter(receiptLine(receipt, "BOLT", 10))));
+    ASSERT_TRUE(succeeded(enter(receivedLine(receipt, "BOLT", 10))));
     EXPECT_EQ(shippedLines(), Rows{"1 0"});
     EXPECT_EQ(shipments(), Rows{shipment.TrNo});
     EXPECT_EQ(rowsOf<std::string>(sql("select OrderNo from DBA.vRO_Trf2Rcp2")), Rows{"RO1"});
@@ -109,7 +109,7 @@ TEST_P(Outstanding, AnApprovedShipmentIsListedUntilApprovedReceiptsUseItUp) {
     putInState(receipt, DocumentState::Void);
     EXPECT_EQ(shippedLines(), Rows{"1 10"});
     EXPECT_TRUE(succeeded(unapprove(shipment)));
-    EXPECT_THAT(errorOf(enter(receiptLine(putReceipt(order, shipment), "BOLT", 1))), HasSubstr("quantity = 0 PCS"));
+    EXPECT_THAT(errorOf(enter(receivedLine(putReceipt(order, shipment), "BOLT", 1))), HasSubstr("quantity = 0 PCS"));
 }
 
 TEST_P(Outstanding, AShipmentCountsOnlyTheLinesOfReceipts) {
@@ -124,7 +124,7 @@ TEST_P(Outstanding, AShipmentCountsOnlyTheLinesOfReceipts) {
                  .lines = {{.item = "BOLT", .qty = 3, .with = naming}},
                  .state = DocumentState::Approved});
     EXPECT_EQ(shippedLines(), Rows{"1 10"});
-    ASSERT_TRUE(succeeded(enter(receiptLine(putReceipt(order, shipment), "BOLT", 4))));
+    ASSERT_TRUE(succeeded(enter(receivedLine(putReceipt(order, shipment), "BOLT", 4))));
     EXPECT_EQ(shippedLines(), Rows{"1 6"});
 }
 
@@ -184,7 +184,7 @@ TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAnOrderLine) {
 TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAShippedLine) {
     const INTRANSHDR shipment = putShipment(order, "MAIN-A", {{1, 5}, {1, 19}});
     std::vector<INTRANSDTL> lines;
-    for (int user = 0; user < 6; ++user) lines.push_back(receiptLine(putReceipt(order, shipment), "BOLT", 2));
+    for (int user = 0; user < 6; ++user) lines.push_back(receivedLine(putReceipt(order, shipment), "BOLT", 2));
     EXPECT_EQ(race(lines), Rows(4, "Maximum outstanding order quantity = 1 PCS"));
     EXPECT_EQ(stockOf("BOLT", "EAST-A"), 4);
 }
@@ -196,7 +196,7 @@ TEST_P(Outstanding, SimultaneousReceiversShareTheShippedLotsWithoutTakingAnyTwic
     std::vector<INTRANSHDR> receipts;
     for (int user = 0; user < 4; ++user) {
         receipts.push_back(putReceipt(lotOrder, shipment));
-        ASSERT_TRUE(succeeded(enter(receiptLine(receipts.back(), "LOT", 0))));
+        ASSERT_TRUE(succeeded(enter(receivedLine(receipts.back(), "LOT", 0))));
     }
     Rows errors(receipts.size());
     std::latch start(std::ssize(receipts));
