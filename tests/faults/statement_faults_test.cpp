@@ -1,6 +1,7 @@
 // A document's road through the real windows, from the browse's insert to its posting, with the k-th statement
-// failing for every k until the road gets through. Each time the user is told in a box, or the form that could not do
-// its work stays open; once the user leaves, the books balance and what was committed before is still there.
+// failing for every k until the road gets through. Each time the user is told of the failure in a box, or the form
+// that could not do its work stays open; once the user leaves, the books balance and what was committed before is
+// still there.
 #include <gmock/gmock.h>
 #include <algorithm>
 
@@ -12,6 +13,7 @@
 #include "tests/support/aftermath.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/failure_box.h"
 
 namespace stock {
 namespace {
@@ -62,6 +64,7 @@ protected:
             const std::size_t unfinishedBefore = unfinishedDocuments().size();
             number.clear();
             std::string said, where;
+            bool asked = false, toldOfAFailure = false;
             std::size_t done = 0;
             int failures = 0;
             {
@@ -71,7 +74,14 @@ protected:
                     Clerk& user = step.byApprover ? approver : clerk;
                     if (!step.act(user)) break;
                     if (user.boxIsUp()) {
-                        said = user.questionIsUp() ? user.answer(Answer::No) : user.message();
+                        asked = user.questionIsUp();
+                        if (asked) {
+                            said = user.answer(Answer::No);
+                        } else {
+                            const Message shown = user.box();
+                            said = shown.text;
+                            toldOfAFailure = isFailure(shown);
+                        }
                         break;
                     }
                     if (user.depth() != step.depth) break;
@@ -88,6 +98,9 @@ protected:
             }
             if (done == road.steps.size()) {
                 EXPECT_EQ(posted(number), 1) << "The road went through, but " << number << " is not posted";
+            } else if (!said.empty() && !asked) {
+                // The first word after a fault is of the fault: a rule that answered for a failed read would not be.
+                EXPECT_TRUE(toldOfAFailure) << "At " << where << " a failure was told as a refusal: " << said;
             } else if (said.empty()) {
                 EXPECT_GT(clerk.depth() + approver.depth(), 0) << "At " << where << " a window closed without a word";
             }
