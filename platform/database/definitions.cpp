@@ -1,5 +1,7 @@
 // The translator's part for tables, indexes, functions and triggers.
 
+#include <algorithm>
+
 #include "platform/database/translator.h"
 
 namespace stock::dialect {
@@ -11,6 +13,12 @@ using Kind = Node::Kind;
 std::string namedCheck(const Node& column, const std::string& rule, const std::string& condition) {
     const std::string& name = column.text.starts_with('"') ? column.key : column.text;
     return " constraint \"" + name + " " + rule + "\" check (" + condition + ")";
+}
+
+/// Whether a select names a table anywhere, in a subquery too.
+bool readsATable(Nodes nodes) {
+    return std::ranges::any_of(nodes,
+                               [](const Node& node) { return node.is("from") || readsATable(Nodes(node.children)); });
 }
 
 }  // namespace
@@ -103,11 +111,18 @@ std::string Translator::storedFunction(Nodes statement) {
         types += (types.empty() ? "" : ", ") + (item[1].is("integer") ? "bigint" : typeName(item[1]));
     }
     const std::string result = typeName(statement[4]);
-    const std::string body = quotedText(write(statement.subspan(bodyStart)));
+    const std::string select = write(statement.subspan(bodyStart));
     if (forSQLite())
         return "insert into StoredFunction values (" + quotedText(function.key) + ", " +
-               std::to_string(parameters_.size()) + ", " + body + ")";
-    return "create function " + function.text + "(" + types + ") returns " + result + " language sql stable as " + body;
+               std::to_string(parameters_.size()) + ", " + quotedText(select) + ")";
+    const std::string head = "create function " + function.text + "(" + types + ") returns " + result;
+    if (!readsATable(statement.subspan(bodyStart))) return head + " language sql stable as " + quotedText(select);
+    // PostgreSQL plans a query function's select anew for each statement that calls it, which costs many times what
+    // the select does; a procedural function keeps its plan for the connection's life. Its first row answers, as a
+    // query function's does. The answer keeps every place that the select gives: a result type's size is not kept.
+    const std::string answer = result.substr(0, result.find('('));
+    return head + " language plpgsql stable as " +
+           quotedText("declare answer " + answer + "; begin " + select + " into answer; return answer; end");
 }
 
 std::string Translator::trigger(Nodes statement) {
