@@ -168,9 +168,11 @@ public:
         if (!connected()) return Error{"Cannot reach the database: " + firstLine(PQerrorMessage(handle_.get()))};
         PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
-        // Compiling a query to machine code costs more than any of ours takes.
+        // Compiling a query to machine code costs more than any of ours takes. A company's rows are read from memory
+        // or solid state, where a row fetched by its key costs little more than one read in turn.
         return command("set datestyle = iso; set standard_conforming_strings = on; set extra_float_digits = 1;"
-                       "set default_transaction_isolation = 'read committed'; set jit = off");
+                       "set default_transaction_isolation = 'read committed'; set jit = off;"
+                       "set random_page_cost = 1.1");
     }
 
     std::string databaseName() const { return handle_ && PQdb(handle_.get()) ? PQdb(handle_.get()) : ""; }
@@ -238,65 +240,90 @@ private:
 
     bool connected() const { return !givenUp_ && PQstatus(handle_.get()) == CONNECTION_OK; }
 
+    /// The name under which a statement runs, empty for one that is not prepared, and whether it is prepared now.
+    struct Plan {
+        std::string* name;
+        Preparation preparation;
+    };
+
     /// A statement is prepared when it comes for the second time: that spares those of a script a round trip.
-    Result<Reply> send(const std::string& text, const Parameters& parameters) {
-        if (prepared_.size() >= mostCachedStatements) {
-            TRY(command("deallocate all"));
-            prepared_.clear();
-        }
+    Plan planFor(const std::string& text, const Parameters& parameters) {
         std::string key = text;
         key.append(reinterpret_cast<const char*>(parameters.types.data()), parameters.types.size() * sizeof(Oid));
         const auto [entry, isNew] = prepared_.try_emplace(std::move(key));
         std::string& name = entry->second;
-        Preparation preparation = isNew ? Preparation::None : Preparation::Done;
-        if (!isNew && name.empty()) {
-            name = "s" + std::to_string(++statementsNamed_);
-            preparation = Preparation::Now;
+        if (isNew) return {&name, Preparation::None};
+        if (!name.empty()) return {&name, Preparation::Done};
+        name = "s" + std::to_string(++statementsNamed_);
+        return {&name, Preparation::Now};
+    }
+
+    Result<Reply> send(const std::string& text, const Parameters& parameters) {
+        if (prepared_.size() >= mostCachedStatements && deferred_.empty()) {
+            TRY(checked(PQexec(handle_.get(), "deallocate all")));
+            prepared_.clear();
         }
-        if (!deferred_.empty()) return pipelined(text, parameters, name, preparation);
+        const Plan plan = planFor(text, parameters);
+        if (!deferred_.empty()) return pipelined(text, parameters, plan);
 
         PGconn* handle = handle_.get();
-        if (preparation == Preparation::None)
+        if (plan.preparation == Preparation::None)
             return checked(PQexecParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
                                         parameters.values.data(), nullptr, nullptr, 0));
-        if (preparation == Preparation::Now) {
-            Result<Reply> made =
-                checked(PQprepare(handle, name.c_str(), text.c_str(), parameters.count(), parameters.types.data()));
+        if (plan.preparation == Preparation::Now) {
+            Result<Reply> made = checked(
+                PQprepare(handle, plan.name->c_str(), text.c_str(), parameters.count(), parameters.types.data()));
             if (!made) {
-                name.clear();
+                plan.name->clear();
                 return made.error();
             }
         }
-        return checked(
-            PQexecPrepared(handle, name.c_str(), parameters.count(), parameters.values.data(), nullptr, nullptr, 0));
+        return checked(PQexecPrepared(handle, plan.name->c_str(), parameters.count(), parameters.values.data(), nullptr,
+                                      nullptr, 0));
+    }
+
+    /// Queues one statement of a pipeline; answers how many results it gives, 0 when it could not be sent.
+    int sendInPipeline(const std::string& text, const Parameters& parameters, const Plan& plan) {
+        PGconn* handle = handle_.get();
+        if (plan.preparation == Preparation::None)
+            return PQsendQueryParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
+                                     parameters.values.data(), nullptr, nullptr, 0);
+        const bool prepared =
+            plan.preparation == Preparation::Done ||
+            PQsendPrepare(handle, plan.name->c_str(), text.c_str(), parameters.count(), parameters.types.data());
+        if (!prepared || !PQsendQueryPrepared(handle, plan.name->c_str(), parameters.count(), parameters.values.data(),
+                                              nullptr, nullptr, 0))
+            return 0;
+        return plan.preparation == Preparation::Now ? 2 : 1;
     }
 
     /// Sends the deferred statements and this one together, and waits once for all their answers.
-    Result<Reply> pipelined(const std::string& text, const Parameters& parameters, std::string& name,
-                            Preparation preparation) {
+    Result<Reply> pipelined(const std::string& text, const Parameters& parameters, const Plan& plan) {
         PGconn* handle = handle_.get();
-        std::vector<Deferred> deferred = std::exchange(deferred_, {});
+        const std::vector<Deferred> deferred = std::exchange(deferred_, {});
         if (!PQenterPipelineMode(handle)) return lostConnection();
         std::vector<Parameters> deferredParameters;
         deferredParameters.reserve(deferred.size());
-        bool sent = true;
+        std::vector<Plan> plans;
         for (const Deferred& statement : deferred) {
             const Parameters& its = deferredParameters.emplace_back(statement.arguments);
-            sent = sent && PQsendQueryParams(handle, statement.text.c_str(), its.count(), its.types.data(),
-                                             its.values.data(), nullptr, nullptr, 0);
+            // A command has no plan to keep.
+            plans.push_back(statement.arguments.empty() ? Plan{nullptr, Preparation::None}
+                                                        : planFor(statement.text, its));
         }
-        if (preparation == Preparation::Now)
-            sent =
-                sent && PQsendPrepare(handle, name.c_str(), text.c_str(), parameters.count(), parameters.types.data());
-        if (preparation == Preparation::None)
-            sent = sent && PQsendQueryParams(handle, text.c_str(), parameters.count(), parameters.types.data(),
-                                             parameters.values.data(), nullptr, nullptr, 0);
-        else
-            sent = sent && PQsendQueryPrepared(handle, name.c_str(), parameters.count(), parameters.values.data(),
-                                               nullptr, nullptr, 0);
+        plans.push_back(plan);
+        // Every statement's result, and before it that of its preparation.
+        std::size_t expected = 0;
+        bool sent = true;
+        for (std::size_t at = 0; sent && at < plans.size(); ++at) {
+            const bool last = at == deferred.size();
+            const int results =
+                sendInPipeline(last ? text : deferred[at].text, last ? parameters : deferredParameters[at], plans[at]);
+            expected += static_cast<std::size_t>(results);
+            sent = results > 0;
+        }
         sent = sent && PQpipelineSync(handle);
 
-        const std::size_t expected = deferred.size() + (preparation == Preparation::Now ? 2 : 1);
         std::vector<Reply> replies;
         while (sent && replies.size() < expected) {
             Reply reply(PQgetResult(handle));
@@ -307,14 +334,18 @@ private:
         }
         const bool complete = sent && replies.size() == expected;
         if (complete) Reply(PQgetResult(handle));
+        const auto forgetNew = [&] {
+            for (const Plan& each : plans)
+                if (each.preparation == Preparation::Now) each.name->clear();
+        };
         if (!PQexitPipelineMode(handle) || !complete) {
-            if (preparation == Preparation::Now) name.clear();
+            forgetNew();
             return lostConnection();
         }
         for (std::size_t at = 0; at + 1 < replies.size(); ++at) {
             Result<Reply> answered = checked(replies[at].release());
             if (answered) continue;
-            if (preparation == Preparation::Now) name.clear();
+            forgetNew();
             return answered.error();
         }
         return checked(replies.back().release());
