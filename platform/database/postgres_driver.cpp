@@ -168,11 +168,9 @@ public:
         if (!connected()) return Error{"Cannot reach the database: " + firstLine(PQerrorMessage(handle_.get()))};
         PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
-        // Compiling a query to machine code costs more than any of ours takes. A company's rows are read from memory
-        // or solid state, where a row fetched by its key costs little more than one read in turn.
+        // Compiling a query to machine code costs more than any of ours takes.
         return command("set datestyle = iso; set standard_conforming_strings = on; set extra_float_digits = 1;"
-                       "set default_transaction_isolation = 'read committed'; set jit = off;"
-                       "set random_page_cost = 1.1");
+                       "set default_transaction_isolation = 'read committed'; set jit = off");
     }
 
     std::string databaseName() const { return handle_ && PQdb(handle_.get()) ? PQdb(handle_.get()) : ""; }
