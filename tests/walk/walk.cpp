@@ -66,6 +66,8 @@ const char* const allocatedContraAccount = "5200";
 const char* const dimensions[] = {"Department", "Region"};
 const char* const costCentres[][3] = {{"Administration", "Production", "Sales"}, {"North", "South", ""}};
 const std::string unbalanced = "Cost Center total must be same with header Net Amount";
+/// What the copy of an order's or a shipment's lines tells of a line that waits for its lots.
+const std::string manualLots = "requires manual entry for lot/serial number";
 
 /// The nine things that users do, in the order in which the walk makes sure that each has been done.
 const char* const actions[] = {"insert",    "change", "cancel", "delete", "approve",
@@ -211,8 +213,9 @@ void Walk::insert(bool thenCancel) {
     fillHeader(*user, kind);
     if (kind.takesLinesByHand())
         for (int lines = 1 + below(3); lines > 0 && user->clerk.depth() == 1; --lines) addLine(*user, kind);
-    else if (chance(3))
-        changeLine(*user, kind);
+    else if (const bool lotsWanted = lastTold_.find(manualLots) != std::string::npos;
+             lotsWanted ? !chance(4) : chance(3))
+        changeLine(*user, kind, lotsWanted ? lotItem : "");
     if (!thenCancel) finishCostCentres(*user);
     if (user->clerk.depth() == 1) tryPress(*user, thenCancel ? "?CANCEL" : "?OK");
     closeAll(*user);
@@ -384,12 +387,13 @@ void Walk::addLot(User& user, const Kind& kind) {
     if (user.clerk.depth() == 3) tryPress(user, "?CANCEL");
 }
 
-void Walk::changeLine(User& user, const Kind& kind) {
+void Walk::changeLine(User& user, const Kind& kind, std::string_view item) {
     // The header form may have closed on its own, for a document that another user deleted.
     if (user.clerk.depth() != 1) return;
     const Clerk::Texts lines = user.clerk.column("Item ID");
     if (lines.empty() || !user.clerk.canUse("?CHANGE")) return;
-    user.clerk.highlight(lines[below(static_cast<int>(lines.size()))]);
+    const bool listed = std::find(lines.begin(), lines.end(), item) != lines.end();
+    user.clerk.highlight(listed ? std::string(item) : lines[below(static_cast<int>(lines.size()))]);
     if (!tryPress(user, "?CHANGE") || user.clerk.depth() != 2) return;
     // The quantity of a line with lots is theirs.
     if (!tryType(user, "?INT2:QT", quantities[below(8)])) addLot(user, kind);

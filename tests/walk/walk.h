@@ -73,7 +73,8 @@ private:
     bool keepsLots(User& user, const Kind& kind);
     /// Through the lot form that the line opens: a new lot, or one that the item has, chosen from its list.
     void addLot(User& user, const Kind& kind);
-    void changeLine(User& user, const Kind& kind);
+    /// Of the item, when the document has a line of it; of any line otherwise.
+    void changeLine(User& user, const Kind& kind, std::string_view item = {});
     void removeLine(User& user);
     /// Shares the net amount out over the cost centres that the contra account needs, unless the user first forgets.
     void finishCostCentres(User& user);
