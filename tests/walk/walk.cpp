@@ -69,9 +69,48 @@ const std::string unbalanced = "Cost Center total must be same with header Net A
 /// What the copy of an order's or a shipment's lines tells of a line that waits for its lots.
 const std::string manualLots = "requires manual entry for lot/serial number";
 
-/// The nine things that users do, in the order in which the walk makes sure that each has been done.
+/// The nine things that users do, and the five kinds, in the order in which the walk makes sure that each has been
+/// done on each.
 const char* const actions[] = {"insert",    "change", "cancel", "delete", "approve",
                                "unapprove", "post",   "unpost", "void"};
+const char* const kinds[] = {"DB", "CR", "LT", "IT", "IR"};
+
+/// A line of the document, not the receiving side of a transfer, of which the condition holds.
+std::string anyLine(std::string_view condition) {
+    return "exists (select 1 from DBA.INTransDtl d where d.SiteID=h.SiteID and d.Sys=h.Sys and d.TransCode<>22 and " +
+           std::string(condition) + ")";
+}
+
+/// A transfer that a receipt takes from.
+const char* const beingReceived =
+    "(h.TrNo in (select r.TrManualRef2 from DBA.INTransHdr r where r.RO_=2 and r.Void_=0) or h.TrNo in"
+    " (select d.ROTNo from DBA.INTransDtl d join DBA.INTransHdr r on r.SiteID=d.SiteID and r.Sys=d.Sys"
+    " where d.ROTLineNo>0 and r.RO_=2 and r.Void_=0))";
+/// What a receipt can take from: shipments with something left to receive.
+const char* const shipments = "TrType='IT' and h.TrNo in (select ROTNo from DBA.vRO_Trf2Rcp)";
+
+/// What a document must be for an action to take effect on it, and the action that brings one about when none is.
+struct Need {
+    std::string condition;
+    std::string_view before;
+};
+
+Need needOf(std::string_view action, std::string_view type) {
+    const std::string open = "Approved=0 and Void_=0";
+    const std::string ready = "Approved=1 and Posted=0 and Void_=0";
+    if (action == "delete") return {"Approved=0", "insert"};
+    // A line with a quantity changes the totals whether it is changed or removed.
+    if (action == "change") return {open + " and " + anyLine("d.Qty<>0"), "insert"};
+    // Approval wants lines, each with a quantity.
+    if (action == "approve") return {open + " and " + anyLine("1=1") + " and not " + anyLine("d.QT<=0"), "insert"};
+    // A transfer that a receipt takes from stays approved.
+    if (action == "unapprove")
+        return {ready + (type == "IT" ? " and not " + std::string(beingReceived) : ""), "approve"};
+    // Posting waits while a line has taken its location below zero.
+    if (action == "post") return {ready + " and not " + anyLine("d.Minus_=1"), "approve"};
+    if (action == "unpost") return {"Posted=1", "post"};
+    return {open, "insert"};
+}
 
 }  // namespace
 
@@ -123,8 +162,9 @@ const Walk::Kind& Walk::kindOf(const std::string& type) const {
 /// What the users may choose from, documents that another user is still entering and that have their temporary number
 /// among them.
 std::vector<Walk::Document> Walk::documents(std::string_view condition) {
-    const auto rows = db().rows<std::string, std::string, std::string, int>(Sql::trusted(
-        "select TrType, TrNo, SiteID, Sys from DBA.INTransHdr where Mf=0 and TrNo<>'' and " + std::string(condition)));
+    const auto rows = db().rows<std::string, std::string, std::string, int>(
+        Sql::trusted("select TrType, TrNo, SiteID, Sys from DBA.INTransHdr h where Mf=0 and TrNo<>'' and " +
+                     std::string(condition)));
     EXPECT_TRUE(succeeded(rows));
     std::vector<Document> found;
     if (rows)
@@ -152,8 +192,9 @@ int Walk::documentCount() {
 
 void Walk::outcome(const std::string& what, bool done) { ++done_[what + (done ? ": done" : ": not done")]; }
 
-bool Walk::pick(std::string_view condition, Document& chosen, std::string_view action) {
-    const std::vector<Document> found = documents(condition);
+bool Walk::pick(std::string_view condition, const std::string& aim, Document& chosen, std::string_view action) {
+    const std::vector<Document> found =
+        documents(aim.empty() ? std::string(condition) : "(" + std::string(condition) + ") and " + aim);
     if (found.empty()) return false;
     chosen = found[below(static_cast<int>(found.size()))];
     doing_ = std::string(action) + " " + chosen.number;
@@ -161,20 +202,61 @@ bool Walk::pick(std::string_view condition, Document& chosen, std::string_view a
     return true;
 }
 
-bool Walk::wasDone(std::string_view action) const {
-    const std::string prefix = std::string(action) + " ";
-    return std::ranges::any_of(done_, [&](const auto& counted) {
-        return counted.first.starts_with(prefix) && counted.first.ends_with(": done");
-    });
+bool Walk::wasDone(std::string_view action, std::string_view type) const {
+    return done_.contains(std::string(action) + " " + std::string(type) + ": done");
+}
+
+bool Walk::steer() {
+    constexpr int pairs = std::size(actions) * std::size(kinds);
+    for (int tried = 0; tried < pairs; ++tried) {
+        const int at = (nextAim_ + tried) % pairs;
+        const char* action = actions[at / std::size(kinds)];
+        const char* type = kinds[at % std::size(kinds)];
+        if (wasDone(action, type)) continue;
+        if (at != nextAim_) aimedAgain_ = 0;
+        // What the pair needs first is done on the steered steps before its own; one that keeps failing holds up no
+        // other.
+        if (aimAt(action, type) || ++aimedAgain_ >= patience) {
+            nextAim_ = (at + 1) % pairs;
+            aimedAgain_ = 0;
+        } else {
+            nextAim_ = at;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Walk::aimAt(std::string action, std::string type) {
+    // No action needs more than five others before it: a receipt's unposting needs its posting, its approval, the
+    // receipt, its shipment's approval and the shipment.
+    for (int back = 0; back <= 5; ++back) {
+        if (action == "insert" || action == "cancel") {
+            if (action == "cancel" || type != "IR" || !documents(shipments).empty()) {
+                act(action, {}, type);
+                return back == 0;
+            }
+            action = "approve";
+            type = "IT";
+            continue;
+        }
+        const Need need = needOf(action, type);
+        const std::string aim = "TrType='" + type + "' and " + need.condition;
+        if (!documents(aim).empty()) {
+            act(action, aim, type);
+            return back == 0;
+        }
+        action = need.before;
+    }
+    return false;
 }
 
 void Walk::step() {
     ++steps_;
     lastTold_.clear();
-    // Now and then the users turn to what none of them has managed yet, so that even a short walk does all nine.
-    if (alone_ && steps_ >= firstSteered && steps_ % steerEvery == 0)
-        for (const char* action : actions)
-            if (!wasDone(action)) return act(action);
+    // Now and then the users turn to what none of them has managed yet on a kind, so that even a short walk does all
+    // nine on all five.
+    if (alone_ && steps_ >= firstSteered && steps_ % steerEvery == 0 && steer()) return count("steps steered");
     // Out of twenty steps, about so many of each.
     const int roll = below(20);
     if (roll < 5) return insert(false);
@@ -188,21 +270,26 @@ void Walk::step() {
     return voidOne();
 }
 
-void Walk::act(std::string_view action) {
-    if (action == "insert") return insert(false);
-    if (action == "change") return change();
-    if (action == "cancel") return insert(true);
-    if (action == "delete") return remove();
-    if (action == "approve") return approve();
-    if (action == "unapprove") return unapprove();
-    if (action == "post") return post(false);
-    if (action == "unpost") return post(true);
-    voidOne();
+void Walk::act(std::string_view action, const std::string& aim, const std::string& type) {
+    if (action == "insert") return insert(false, type);
+    if (action == "change") return change(aim);
+    if (action == "cancel") return insert(true, type);
+    if (action == "delete") return remove(aim);
+    if (action == "approve") return approve(aim);
+    if (action == "unapprove") return unapprove(aim);
+    if (action == "post") return post(false, aim);
+    if (action == "unpost") return post(true, aim);
+    voidOne(aim);
 }
 
-void Walk::insert(bool thenCancel) {
+Walk::User& Walk::actor(const Document& document, const std::string& aim) {
+    User* user = aim.empty() ? nullptr : enterer(kindOf(document.type));
+    return user ? *user : anyUser();
+}
+
+void Walk::insert(bool thenCancel, const std::string& type) {
     static const char* const types[] = {"DB", "DB", "CR", "CR", "LT", "IT", "IR"};
-    const Kind& kind = kindOf(types[below(7)]);
+    const Kind& kind = kindOf(type.empty() ? types[below(7)] : type);
     User* user = enterer(kind);
     if (!user) return;
     const int before = documentCount();
@@ -225,9 +312,9 @@ void Walk::insert(bool thenCancel) {
     outcome((thenCancel ? "cancel " : "insert ") + kind.type, thenCancel ? after == before : after > before);
 }
 
-void Walk::change() {
+void Walk::change(const std::string& aim) {
     Document document;
-    if (!pick("1=1", document, "change")) return;
+    if (!pick("1=1", aim, document, "change")) return;
     const Kind& kind = kindOf(document.type);
     User* user = enterer(kind);
     if (!user) return;
@@ -248,10 +335,10 @@ void Walk::change() {
     outcome("change " + kind.type, stateOf(document).totals != before.totals);
 }
 
-void Walk::remove() {
+void Walk::remove(const std::string& aim) {
     Document document;
-    if (!pick("1=1", document, "delete")) return;
-    User& user = anyUser();
+    if (!pick("1=1", aim, document, "delete")) return;
+    User& user = actor(document, aim);
     if (browseTo(user, document)) {
         user.clerk.key(Key::Delete);
         settle(user);
@@ -263,10 +350,10 @@ void Walk::remove() {
     closeAll(user);
 }
 
-void Walk::approve() {
+void Walk::approve(const std::string& aim) {
     Document document;
-    if (!pick("Approved=0 and Void_=0", document, "approve")) return;
-    User& user = chance(4) ? anyUser() : *users_.front();
+    if (!pick("Approved=0 and Void_=0", aim, document, "approve")) return;
+    User& user = aim.empty() && chance(4) ? anyUser() : *users_.front();
     if (browseTo(user, document)) {
         tryPress(user, "?APPROVE");
         outcome("approve " + document.type, stateOf(document).approved);
@@ -274,10 +361,10 @@ void Walk::approve() {
     closeAll(user);
 }
 
-void Walk::unapprove() {
+void Walk::unapprove(const std::string& aim) {
     Document document;
-    if (!pick("Approved=1", document, "unapprove")) return;
-    User& user = chance(4) ? anyUser() : *users_.front();
+    if (!pick("Approved=1", aim, document, "unapprove")) return;
+    User& user = aim.empty() && chance(4) ? anyUser() : *users_.front();
     openHeader(user, document);
     if (user.clerk.depth() == 1 && user.clerk.window().find("?APPROVE") && user.clerk.text("?APPROVE") == "Unapprove")
         tryPress(user, "?APPROVE");
@@ -287,12 +374,12 @@ void Walk::unapprove() {
     outcome("unapprove " + document.type, after.exists && !after.approved);
 }
 
-void Walk::post(bool posted) {
+void Walk::post(bool posted, const std::string& aim) {
     Document document;
     // Now and then a document that is not ready, to be refused.
     const char* const condition = posted ? "Posted=1" : chance(4) ? "Posted=0" : "Posted=0 and Approved=1";
-    if (!pick(condition, document, "post or unpost")) return;
-    User& user = anyUser();
+    if (!pick(condition, aim, document, "post or unpost")) return;
+    User& user = actor(document, aim);
     if (browseTo(user, document)) {
         tryPress(user, "?POST");
         outcome((posted ? "unpost " : "post ") + document.type, stateOf(document).posted != posted);
@@ -300,10 +387,10 @@ void Walk::post(bool posted) {
     closeAll(user);
 }
 
-void Walk::voidOne() {
+void Walk::voidOne(const std::string& aim) {
     Document document;
-    if (!pick("Void_=0", document, "void")) return;
-    User& user = anyUser();
+    if (!pick("Void_=0", aim, document, "void")) return;
+    User& user = actor(document, aim);
     if (browseTo(user, document)) {
         tryPress(user, "?VOID");
         outcome("void " + document.type, stateOf(document).voided);

@@ -13,8 +13,8 @@ namespace stock {
 /// Several users at the real windows, each step chosen by one seeded generator: they insert, change, cancel and delete
 /// documents of all five kinds, with lots where items and locations keep them and cost centres where the contra account
 /// needs them, approve and unapprove, post and unpost, and void. Now and then they turn to whichever of these nobody
-/// has managed yet. A refusal is part of the walk when the user reads a clear message; a failure of the program, or a
-/// way that a user could not have gone, fails the test.
+/// has yet managed on a kind, or to what it needs first. A refusal is part of the walk when the user reads a clear
+/// message; a failure of the program, or a way that a user could not have gone, fails the test.
 class Walk {
 public:
     /// `logins` take turns at random; one of them that may enter a kind enters it. `alone` is false when other walks
@@ -31,6 +31,8 @@ public:
     int steps() const { return steps_; }
     const std::map<std::string, int>& done() const { return done_; }
     const std::map<std::string, int>& refusals() const { return refusals_; }
+    /// Whether one of the nine actions has taken effect at least once on a kind.
+    bool wasDone(std::string_view action, std::string_view type) const;
 
 private:
     struct User;
@@ -50,22 +52,27 @@ private:
     User* enterer(const Kind& kind);
     const Kind& kindOf(const std::string& type) const;
     std::vector<Document> documents(std::string_view condition);
-    bool pick(std::string_view condition, Document& chosen, std::string_view action);
+    bool pick(std::string_view condition, const std::string& aim, Document& chosen, std::string_view action);
     State stateOf(const Document& document);
     int documentCount();
     /// Counts what was tried, and whether it took effect.
     void outcome(const std::string& what, bool done);
 
-    /// Whether one of the nine actions has taken effect at least once.
-    bool wasDone(std::string_view action) const;
-    void act(std::string_view action);
-    void insert(bool thenCancel);
-    void change();
-    void remove();
-    void approve();
-    void unapprove();
-    void post(bool posted);
-    void voidOne();
+    /// Turns to the next action and kind that nobody has managed yet; false once all have been.
+    bool steer();
+    /// Does the action on a document of the kind that allows it, or first what that needs; false in that case.
+    bool aimAt(std::string action, std::string type);
+    /// `aim` narrows the documents that the user chooses from, and names the kind of a new one.
+    void act(std::string_view action, const std::string& aim, const std::string& type);
+    void insert(bool thenCancel, const std::string& type = {});
+    void change(const std::string& aim = {});
+    void remove(const std::string& aim = {});
+    void approve(const std::string& aim = {});
+    void unapprove(const std::string& aim = {});
+    void post(bool posted, const std::string& aim = {});
+    void voidOne(const std::string& aim = {});
+    /// Who does a browse's action on the document: anyone on a random step, one who works at its site when aimed.
+    User& actor(const Document& document, const std::string& aim);
 
     void fillHeader(User& user, const Kind& kind);
     void addLine(User& user, const Kind& kind);
@@ -99,9 +106,13 @@ private:
     std::mt19937 random_;
     std::vector<std::unique_ptr<User>> users_;
     int steps_ = 0;
-    /// From which step, and how often, the walk steers to an action not yet done.
+    /// From which step, and how often, the walk steers to an action and kind not yet done.
     static constexpr int firstSteered = 20;
     static constexpr int steerEvery = 4;
+    /// The action and kind that the steering tries next, and how often in a row it has tried them.
+    int nextAim_ = 0;
+    int aimedAgain_ = 0;
+    static constexpr int patience = 4;
     int lotsNamed_ = 0;
     std::string lastTold_;
     std::map<std::string, int> done_;

@@ -59,15 +59,12 @@ std::string walk(Company& company, const std::vector<std::string>& logins, int c
               << " in " << seconds << " s\n";
     for (const auto& [what, times] : walker.done()) std::cout << "  " << times << " x " << what << '\n';
     for (const auto& [text, times] : walker.refusals()) std::cout << "  told " << times << " x: " << text << '\n';
-    // A walk that did nothing would prove nothing; even a short one does each of the nine.
-    const std::vector<std::string> operations{"insert",    "change", "cancel", "delete", "approve",
-                                              "unapprove", "post",   "unpost", "void"};
-    for (const std::string& operation : operations) {
-        int times = 0;
-        for (const auto& [what, count] : walker.done())
-            if (what.starts_with(operation + " ") && what.ends_with(": done")) times += count;
-        EXPECT_GT(times, 0) << "The walk never managed to " << operation;
-    }
+    // A walk that did nothing would prove nothing; even a short one does each of the nine on each of the five kinds.
+    for (const char* operation :
+         {"insert", "change", "cancel", "delete", "approve", "unapprove", "post", "unpost", "void"})
+        for (const char* kind : {"DB", "CR", "LT", "IT", "IR"})
+            EXPECT_TRUE(walker.wasDone(operation, kind))
+                << "The walk never managed to " << operation << " a document of kind " << kind;
     return digestOfTheBooks();
 }
 
@@ -75,7 +72,7 @@ class BooksWalk : public DatabaseTest {};
 ON_BOTH_ENGINES(BooksWalk);
 
 TEST_P(BooksWalk, SeveralUsersKeepTheBooksBalanced) {
-    walk(company, {"APPROVER1", "CLERK", "SUPER", "EASTCLERK"}, steps(150));
+    walk(company, {"APPROVER1", "CLERK", "SUPER", "EASTCLERK"}, steps(200));
 }
 
 TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
