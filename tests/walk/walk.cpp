@@ -297,6 +297,11 @@ void Walk::insert(bool thenCancel, const std::string& type) {
     user->clerk.onThread([&] { GLO.INTRTYPE = kind.type; }).open([form = kind.form] { form(0); }, Request::Insert);
     settle(*user);
     if (user->clerk.depth() == 0) return;
+    Document entered{kind.type};
+    user->clerk.onThread([&] {
+        entered.site = INT4.SiteID;
+        entered.sys = INT4.Sys;
+    });
     fillHeader(*user, kind);
     if (kind.takesLinesByHand())
         for (int lines = 1 + below(3); lines > 0 && user->clerk.depth() == 1; --lines) addLine(*user, kind);
@@ -306,10 +311,14 @@ void Walk::insert(bool thenCancel, const std::string& type) {
     if (!thenCancel) finishCostCentres(*user);
     if (user->clerk.depth() == 1) tryPress(*user, thenCancel ? "?CANCEL" : "?OK");
     closeAll(*user);
+    const std::string what = (thenCancel ? "cancel " : "insert ") + kind.type;
+    const bool saved = user->clerk.response() == Response::Completed;
+    // Other users may delete the document as soon as it is saved, or number theirs meanwhile.
+    if (!alone_) return outcome(what, thenCancel ? !saved && !stateOf(entered).exists : saved);
     const int after = documentCount();
-    if (!alone_) return count((thenCancel ? "cancel " : "insert ") + kind.type);
     EXPECT_LE(after - before, thenCancel ? 0 : 1) << "A cancelled or refused document was left behind";
-    outcome((thenCancel ? "cancel " : "insert ") + kind.type, thenCancel ? after == before : after > before);
+    EXPECT_EQ(saved, after > before) << "The form's answer does not tell whether the document was saved";
+    outcome(what, thenCancel ? after == before : saved);
 }
 
 void Walk::change(const std::string& aim) {

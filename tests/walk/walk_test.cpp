@@ -80,6 +80,9 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     const int count = steps(150) / 3;
     std::mutex told;
     std::map<std::string, int> all;
+    // Of each user, the documents saved, and the approvals and voids done, whatever others did with them afterwards.
+    std::map<std::string, int> saved;
+    int approvedOrVoided = 0;
     std::vector<std::jthread> users;
     for (const char* login : {"APPROVER1", "CLERK", "EASTCLERK"}) {
         users.emplace_back([&, login, own = seed() + static_cast<unsigned>(users.size()) + 1] {
@@ -95,7 +98,12 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
                 }
             }
             const std::scoped_lock together(told);
-            for (const auto& [what, times] : walker.done()) all[what] += times;
+            for (const auto& [what, times] : walker.done()) {
+                all[what] += times;
+                if (!what.ends_with(": done")) continue;
+                if (what.starts_with("insert ")) saved[login] += times;
+                if (what.starts_with("approve ") || what.starts_with("void ")) approvedOrVoided += times;
+            }
             for (const auto& [text, times] : walker.refusals()) all["told: " + text] += times;
         });
     }
@@ -111,12 +119,17 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
         EXPECT_GT(metBeingEntered, 0) << "Nobody came upon a document that another user was entering";
     }
     expectBooksBalance();
-    const int enterers = company.value<int>("select count(distinct Created_by) from DBA.INTransHdr where Mf=0");
-    const int approved = company.value<int>("select count(*) from DBA.INTransHdr where Approved=1 or Void_=1");
     std::cout << "at the same time: " << company.value<int>("select count(*) from DBA.INTransHdr where Mf=0")
-              << " documents by " << enterers << " users, " << approved << " approved or void\n";
-    EXPECT_GE(enterers, 2);
-    EXPECT_GT(approved, 0);
+              << " documents left;";
+    for (const auto& [login, documents] : saved)
+        std::cout << " " << login << " saved " << documents << ", of which "
+                  << company.value<int>(sql("select count(*) from DBA.INTransHdr where Mf=0 and Created_by=?", login))
+                  << " are left;";
+    std::cout << " " << approvedOrVoided << " approved or voided\n";
+    // Both users of the main site enter its four kinds; the receipts' clerk only receives what has been shipped.
+    for (const char* login : {"APPROVER1", "CLERK"})
+        EXPECT_GT(saved[login], 0) << login << " saved no document while the others worked";
+    EXPECT_GT(approvedOrVoided, 0);
 }
 
 TEST(BooksWalkOnBothEngines, OneUserWithOneSeedEndsWithTheSameFigures) {
