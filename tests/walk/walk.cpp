@@ -140,11 +140,14 @@ int Walk::below(int limit) { return static_cast<int>(random_() % static_cast<uns
 
 Walk::User& Walk::anyUser() { return *users_[below(static_cast<int>(users_.size()))]; }
 
+bool Walk::mayEnter(const User& user, const Kind& kind) {
+    return std::find(kind.enterers.begin(), kind.enterers.end(), user.login) != kind.enterers.end();
+}
+
 Walk::User* Walk::enterer(const Kind& kind) {
     std::vector<User*> able;
     for (auto& user : users_)
-        if (std::find(kind.enterers.begin(), kind.enterers.end(), user->login) != kind.enterers.end())
-            able.push_back(user.get());
+        if (mayEnter(*user, kind)) able.push_back(user.get());
     return able.empty() ? nullptr : able[below(static_cast<int>(able.size()))];
 }
 
@@ -288,8 +291,13 @@ Walk::User& Walk::actor(const Document& document, const std::string& aim) {
 }
 
 void Walk::insert(bool thenCancel, const std::string& type) {
-    static const char* const types[] = {"DB", "DB", "CR", "CR", "LT", "IT", "IR"};
-    const Kind& kind = kindOf(type.empty() ? types[below(7)] : type);
+    // A user who may enter only some kinds chooses among those.
+    std::vector<const char*> types;
+    for (const char* offered : {"DB", "DB", "CR", "CR", "LT", "IT", "IR"})
+        if (std::ranges::any_of(users_, [&](const auto& user) { return mayEnter(*user, kindOf(offered)); }))
+            types.push_back(offered);
+    if (type.empty() && types.empty()) return;
+    const Kind& kind = kindOf(type.empty() ? types[below(static_cast<int>(types.size()))] : type);
     User* user = enterer(kind);
     if (!user) return;
     const int before = documentCount();

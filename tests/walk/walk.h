@@ -49,6 +49,7 @@ private:
     int below(int limit);
     bool chance(int oneIn) { return below(oneIn) == 0; }
     User& anyUser();
+    static bool mayEnter(const User& user, const Kind& kind);
     User* enterer(const Kind& kind);
     const Kind& kindOf(const std::string& type) const;
     std::vector<Document> documents(std::string_view condition);
