@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/support/books.h"
+#include "tests/support/orders.h"
 #include "tests/walk/walk.h"
 
 namespace stock {
@@ -77,6 +78,10 @@ TEST_P(BooksWalk, SeveralUsersKeepTheBooksBalanced) {
 
 TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     Walk::prepare(company);
+    // The receipts' clerk has shipments to receive from the start: in so short a walk the main site's users approve
+    // few of theirs.
+    for (const char* number : {"RO5", "RO6"})
+        putShipment(putOrder({.number = number, .lines = {{"BOLT", 20}, {"FIFO", 10}}}), "MAIN-A", {{1, 20}, {2, 10}});
     const int count = steps(150) / 3;
     std::mutex told;
     std::map<std::string, int> all;
