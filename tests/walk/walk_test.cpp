@@ -89,7 +89,8 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     std::map<std::string, int> saved;
     int approvedOrVoided = 0;
     std::vector<std::jthread> users;
-    for (const char* login : {"APPROVER1", "CLERK", "EASTCLERK"}) {
+    const char* const logins[] = {"APPROVER1", "CLERK", "EASTCLERK"};
+    for (const char* login : logins) {
         users.emplace_back([&, login, own = seed() + static_cast<unsigned>(users.size()) + 1] {
             const ThreadConnection connection(company.connect());
             Walk walker(company, own, {login}, false);
@@ -126,13 +127,9 @@ TEST_P(BooksWalk, AlsoWhenTheUsersWorkAtTheSameTime) {
     expectBooksBalance();
     std::cout << "at the same time: " << company.value<int>("select count(*) from DBA.INTransHdr where Mf=0")
               << " documents left;";
-    for (const auto& [login, documents] : saved)
-        std::cout << " " << login << " saved " << documents << ", of which "
-                  << company.value<int>(sql("select count(*) from DBA.INTransHdr where Mf=0 and Created_by=?", login))
-                  << " are left;";
+    for (const auto& [login, documents] : saved) std::cout << " " << login << " saved " << documents << ";";
     std::cout << " " << approvedOrVoided << " approved or voided\n";
-    // Both users of the main site enter its four kinds; the receipts' clerk only receives what has been shipped.
-    for (const char* login : {"APPROVER1", "CLERK"})
+    for (const char* login : logins)
         EXPECT_GT(saved[login], 0) << login << " saved no document while the others worked";
     EXPECT_GT(approvedOrVoided, 0);
 }
