@@ -9,7 +9,6 @@ const Table& ZKCURRENCY::table() {
     static const Table table{"ZKCurrency", KEY1, {COLUMN(CurrencyID, 3), COLUMN(Description, 40)}};
     return table;
 }
-thread_local File<ZKCURRENCY> ZKCU{"ZKCU"};
 
 const Table& ZKXRPERIOD::table() {
     using Record = ZKXRPERIOD;

@@ -14,7 +14,6 @@ struct ZKCURRENCY {
     static constexpr TableKey KEY1{"CurrencyID"};
     static const Table& table();
 };
-extern thread_local File<ZKCURRENCY> ZKCU;
 
 /// The days for which the rates of one exchange-rate type hold.
 struct ZKXRPERIOD {

@@ -9,7 +9,6 @@ const Table& INUNITSET::table() {
     static const Table table{"INUnitSet", KEY1, {COLUMN(UnitSetID, 5), COLUMN(Description, 40)}, TableUse::Reference};
     return table;
 }
-thread_local File<INUNITSET> INU2{"INU2"};
 
 const Table& INUNITSETDTL::table() {
     using Record = INUNITSETDTL;

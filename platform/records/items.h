@@ -15,7 +15,6 @@ struct INUNITSET {
     static constexpr TableKey KEY1{"UnitSetID"};
     static const Table& table();
 };
-extern thread_local File<INUNITSET> INU2;
 
 /// A unit of a set.
 struct INUNITSETDTL {

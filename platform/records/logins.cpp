@@ -35,7 +35,6 @@ const Table& ZKLOGIN::table() {
                              TableUse::Reference};
     return table;
 }
-thread_local File<ZKLOGIN> ZKL{"ZKL"};
 
 const Table& LOGINENTITIES::table() {
     using Record = LOGINENTITIES;

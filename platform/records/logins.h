@@ -37,7 +37,6 @@ struct ZKLOGIN {
     static constexpr TableKey KEY1{"LoginID"};
     static const Table& table();
 };
-extern thread_local File<ZKLOGIN> ZKL;
 
 /// The entities that a login may use.
 struct LOGINENTITIES {

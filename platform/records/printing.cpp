@@ -12,6 +12,5 @@ const Table& ZK_PRINTBUTTONPARAMETER::table() {
                               COLUMN(ParamValue, 255)}};
     return table;
 }
-thread_local File<ZK_PRINTBUTTONPARAMETER> ZKPBP{"ZKPBP"};
 
 }  // namespace stock

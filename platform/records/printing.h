@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/database/file.h"
+#include "platform/database/table.h"
 
 // What the report buttons print.
 namespace stock {
@@ -18,6 +18,5 @@ struct ZK_PRINTBUTTONPARAMETER {
     static constexpr TableKey FK_ZK_PRINTBUTTONREPORTFILE{"ReportID, ParamName"};
     static const Table& table();
 };
-extern thread_local File<ZK_PRINTBUTTONPARAMETER> ZKPBP;
 
 }  // namespace stock

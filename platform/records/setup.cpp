@@ -12,14 +12,12 @@ const Table& ZKCOMPANY::table() {
         {COLUMN(ID), COLUMN(CompanyName, 100), COLUMN(Address, 500), COLUMN(CCY1, 3), COLUMN(CCY2, 3)}};
     return table;
 }
-thread_local File<ZKCOMPANY> ZKCO{"ZKCO"};
 
 const Table& ZKSITE::table() {
     using Record = ZKSITE;
     static const Table table{"ZKSite", KEY1, {COLUMN(SiteID, 10), COLUMN(SiteName, 50)}};
     return table;
 }
-thread_local File<ZKSITE> ZKSI{"ZKSI"};
 
 const Table& ZKENTITY::table() {
     using Record = ZKENTITY;

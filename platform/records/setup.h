@@ -18,7 +18,6 @@ struct ZKCOMPANY {
     static constexpr TableKey KEY1{"ID"};
     static const Table& table();
 };
-extern thread_local File<ZKCOMPANY> ZKCO;
 
 struct ZKSITE {
     std::string SiteID;
@@ -27,7 +26,6 @@ struct ZKSITE {
     static constexpr TableKey KEY1{"SiteID"};
     static const Table& table();
 };
-extern thread_local File<ZKSITE> ZKSI;
 
 /// A legal entity.
 struct ZKENTITY {
