@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -163,6 +164,8 @@ EmptyLocation::~EmptyLocation() {
 struct FailingStatements::Counts {
     std::atomic<int> matches = 0;
     std::atomic<int> failures = 0;
+    std::mutex mutex;
+    std::vector<std::string> failed;
 };
 
 FailingStatements::FailingStatements(std::string_view part, int spared, int failing)
@@ -173,6 +176,8 @@ FailingStatements::FailingStatements(std::string_view part, int spared, int fail
             --counts->failures;
             return {};
         }
+        const std::lock_guard lock(counts->mutex);
+        counts->failed.push_back(statement.text());
         return Error{"Injected failure"};
     });
 }
@@ -180,5 +185,10 @@ FailingStatements::FailingStatements(std::string_view part, int spared, int fail
 FailingStatements::~FailingStatements() { checkStatementsWith({}); }
 
 int FailingStatements::failures() const { return counts_->failures; }
+
+std::vector<std::string> FailingStatements::failed() const {
+    const std::lock_guard lock(counts_->mutex);
+    return counts_->failed;
+}
 
 }  // namespace stock

@@ -92,6 +92,8 @@ public:
 
     /// How many statements it has made fail.
     int failures() const;
+    /// The texts of those statements, in the order in which they failed.
+    std::vector<std::string> failed() const;
 
 private:
     struct Counts;
