@@ -66,8 +66,15 @@ thread_local ReferenceAnswers referenceAnswers;
 }  // namespace
 
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns) {
-    TRY_VALUE(current, referenceAnswers.current());
-    if (!current) return db().query(statement, columns);
+    const Result<bool> current = referenceAnswers.current();
+    // The count only spares reads. Without it the rows are read from the database, and what kept it from being read is
+    // told only if that read fails too, as the first word of what went wrong.
+    if (!current) {
+        Result<std::vector<ResultRow>> rows = db().query(statement, columns);
+        if (!rows) return current.error();
+        return rows;
+    }
+    if (!*current) return db().query(statement, columns);
     std::string key = keyOf(statement, columns);
     if (const auto known = referenceAnswers.answers.find(key); known != referenceAnswers.answers.end())
         return known->second;

@@ -175,6 +175,16 @@ TEST_P(StatementFaults, AWindowWhoseRightsCannotBeReadSaysSoAndNotThatTheyAreMis
     EXPECT_EQ(clerk.depth(), 0);
 }
 
+TEST_P(StatementFaults, WithoutTheCountOfSetUpChangesAWindowReadsTheSetUpItselfAndKeepsItsRights) {
+    clerk.open(TADJUSTDB).press("?INSERT");
+    const FailingStatements failing("ZKReferenceChanges");
+    EXPECT_EQ(clerk.press("?CANCEL").depth(), 1);
+    EXPECT_FALSE(clerk.boxIsUp()) << clerk.message();
+    EXPECT_TRUE(clerk.canUse("?INSERT"));
+    EXPECT_EQ(clerk.press("?INSERT").choose("?LOC:TRTYPE", "Debit adjustment").text("?LOC:TRTYPE"), "Debit adjustment");
+    EXPECT_GT(failing.failures(), 0);
+}
+
 /// The clerk's part of a road, from the browse to the header's OK; then the approver approves and posts.
 Road roadOf(std::string name, void (*browse)(), std::vector<Step> steps, std::string& number) {
     const auto saveHeader = [&number](Clerk& clerk) {
