@@ -143,7 +143,9 @@ bool highlightRow(Clerk& user, const std::string& number) {
     };
     if (!onPage()) {
         user.click("?LIST");
-        if (!user.boxIsUp()) user.key(Key::Home);
+        // A new document is most often the last.
+        if (!user.boxIsUp()) user.key(Key::End);
+        if (!user.boxIsUp() && !onPage()) user.key(Key::Home);
         while (!user.boxIsUp() && !onPage()) {
             if (user["?LIST"].page.atEnd) return false;
             user.key(Key::PageDown);
