@@ -1,6 +1,6 @@
-// A document's road through the real windows, from the browse's insert to its posting, with the k-th statement
-// failing for every k until the road gets through. Each time the user is told of the failure in a box, or the form
-// that could not do its work stays open; once the user leaves, the books balance and what was committed before is
+// A document's road through the real windows, from the browse's insert to its posting and printing, with the k-th
+// statement failing for every k until the road gets through. Each time the user is told of the failure in a box, or the
+// form that could not do its work stays open; once the user leaves, the books balance and what was committed before is
 // still there.
 #include <gmock/gmock.h>
 #include <algorithm>
@@ -8,12 +8,17 @@
 #include <functional>
 #include <limits>
 
+#include "src/adjustment/credit/browse.h"
 #include "src/adjustment/debit/browse.h"
+#include "src/transfer/intersite/browse.h"
 #include "src/transfer/location/browse.h"
+#include "src/transfer/receipt/browse.h"
 #include "tests/support/aftermath.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
 #include "tests/support/failure_box.h"
+#include "tests/support/orders.h"
+#include "tests/support/reports.h"
 
 namespace stock {
 namespace {
@@ -31,33 +36,48 @@ struct Road {
     std::string name;
     void (*browse)();
     std::vector<Step> steps;
+    /// Who enters the document; the approver approves, posts and, when the road prints, prints it.
+    std::string enterer;
+    bool prints;
 };
+
+/// Whether each statement fails alone, or with every later one as when the server goes away, or, for half the time,
+/// each statement in one of these ways by turns.
+enum class Failing { Alone, FromThereOn, ByTurns };
 
 class StatementFaults : public DatabaseTest {
 protected:
     StatementFaults() {
         // Each road that fails after its line is saved keeps what it took.
         putStock("LOT", "MAIN-LOT", 10000, 75000, {{"A", 10000}});
-        putStock("BOLT", "MAIN-A", 100, 1000);
+        putStock("BOLT", "MAIN-A", 100000, 1000000);
         // Documents that the road must leave as they are.
         putDocument({.lines = {{"BOLT", "MAIN-A", 2}}, .state = DocumentState::Posted});
         putDocument({.type = "CR", .lines = {{"BOLT", "MAIN-A", 1}}, .state = DocumentState::Approved});
         putDocument({.type = "LT", .from = "MAIN-LOT", .to = "MAIN-B", .lines = {{"LOT", "", 1, 0, {{"A", 1}}}}});
+        // The inter-site transfer's road ships a piece of the first order at a time, the receipt's road receives a
+        // piece of the other's shipment.
+        putOrder({.number = "RO1", .lines = {{"BOLT", 10000}}});
+        shipment = putShipment(putOrder({.number = "RO2", .lines = {{"BOLT", 1000}}}), "MAIN-A", {{1, 1000}}).TrNo;
     }
 
+    /// Of the document; -1 when there is none or it cannot be read.
     static int posted(const std::string& number) {
         const auto found = db().scalar<int>(sql("select Posted from DBA.INTransHdr where TrNo=?", number));
         return found ? *found : -1;
     }
-    void leave() {
-        leaveEveryWindow(clerk);
-        leaveEveryWindow(approver);
+    static int printed(const std::string& number) {
+        const auto found = db().scalar<int>(sql("select Printed from DBA.INTransHdr where TrNo=?", number));
+        return found ? *found : -1;
     }
+    /// Whether the document is posted and, if the road prints it, marked as printed.
+    bool finished(const Road& road) const { return posted(number) == 1 && (!road.prints || printed(number) == 1); }
 
-    /// With only the k-th statement failing, or, as when the server goes away, every statement from the k-th on.
-    void walk(const Road& road, bool serverGoesAway) {
-        const std::string mode = serverGoesAway ? " from statement " : " with only statement ";
+    void walk(const Road& road, Failing how) {
+        Clerk clerk{company, road.enterer};
         for (int spared = 0;; ++spared) {
+            const bool serverGoesAway = how == Failing::FromThereOn || (how == Failing::ByTurns && spared % 2 == 1);
+            const std::string mode = serverGoesAway ? " from statement " : " with only statement ";
             SCOPED_TRACE(road.name + mode + std::to_string(spared + 1) + " failing");
             ASSERT_LT(spared, 2000) << "The road does not end";
             const auto before = committedDocuments();
@@ -66,7 +86,7 @@ protected:
             std::string said, where;
             bool asked = false, toldOfAFailure = false;
             std::size_t done = 0;
-            int failures = 0;
+            std::vector<std::string> failed;
             {
                 const FailingStatements failing("", spared, serverGoesAway ? std::numeric_limits<int>::max() : 1);
                 for (const Step& step : road.steps) {
@@ -87,24 +107,31 @@ protected:
                     if (user.depth() != step.depth) break;
                     ++done;
                 }
-                failures = failing.failures();
+                failed = failing.failed();
             }
-            if (failures == 0) {
+            SCOPED_TRACE(failed.empty() ? "no statement failed"
+                                        : "the first to fail: " + failed.front().substr(0, 160));
+            // Only pages that went to the printer mark the document as printed.
+            const bool wentToPrinter = std::ranges::any_of(reports.take(), &RecordedReports::Shown::mayPrint);
+            if (road.prints && !wentToPrinter) {
+                EXPECT_NE(printed(number), 1) << number << " is marked as printed, but was not printed";
+            }
+            if (failed.empty()) {
                 EXPECT_EQ(done, road.steps.size()) << "Without a fault the road stops at " << where << ": " << said;
-                EXPECT_EQ(posted(number), 1) << number;
-                leave();
+                EXPECT_TRUE(finished(road)) << number;
+                leave(clerk);
                 expectBooksBalance();
                 break;
             }
             if (done == road.steps.size()) {
-                EXPECT_EQ(posted(number), 1) << "The road went through, but " << number << " is not posted";
+                EXPECT_TRUE(finished(road)) << "The road went through, but " << number << " is not done with";
             } else if (!said.empty() && !asked) {
                 // The first word after a fault is of the fault: a rule that answered for a failed read would not be.
                 EXPECT_TRUE(toldOfAFailure) << "At " << where << " a failure was told as a refusal: " << said;
             } else if (said.empty()) {
                 EXPECT_GT(clerk.depth() + approver.depth(), 0) << "At " << where << " a window closed without a word";
             }
-            leave();
+            leave(clerk);
             expectBooksBalance();
             const auto after = committedDocuments();
             for (const KeptDocument& kept : before)
@@ -112,29 +139,34 @@ protected:
             if (!serverGoesAway) {
                 EXPECT_LE(unfinishedDocuments().size(), unfinishedBefore)
                     << "A document without a number is left behind";
+            } else {
+                // What the server did not let the forms remove is listed, and the user deletes it.
+                for (const std::string& unfinished : unfinishedDocuments())
+                    deleteInBrowse(clerk, road.browse, unfinished);
+                EXPECT_THAT(unfinishedDocuments(), testing::IsEmpty());
+                expectBooksBalance();
             }
         }
-        if (serverGoesAway) deleteUnfinished(road);
     }
 
-    /// A document whose header or lines the server did not let the form remove is listed, and the user deletes it.
-    void deleteUnfinished(const Road& road) {
-        for (const std::string& number : unfinishedDocuments()) deleteInBrowse(clerk, road.browse, number);
-        EXPECT_THAT(unfinishedDocuments(), testing::IsEmpty());
-        expectBooksBalance();
+    void leave(Clerk& clerk) {
+        leaveEveryWindow(clerk);
+        leaveEveryWindow(approver);
     }
 
-    Clerk clerk{company};
+    RecordedReports reports{company};
     Clerk approver{company, "APPROVER1"};
     /// Of the document on the road, once its header is saved.
     std::string number;
+    /// Approved and waiting to be received.
+    std::string shipment;
 };
 ON_BOTH_ENGINES(StatementFaults);
 
 Step press(const std::string& control, int depth) {
     return {control, [control](Clerk& clerk) { return clerk.canUse(control) && (clerk.press(control), true); }, depth};
 }
-/// Pages down to the row as highlight() does, but stops at a box.
+/// Pages down to the row as highlight() does, but stops at a box, and answers false when the list does not hold it.
 bool highlightRow(Clerk& user, const std::string& number) {
     const auto onPage = [&] {
         return std::ranges::any_of(user.headers(), [&](const std::string& header) {
@@ -170,14 +202,19 @@ Step type(const std::string& control, const std::string& text, int depth) {
             [control, text](Clerk& clerk) { return clerk.canUse(control) && (clerk.type(control, text), true); },
             depth};
 }
+Step highlight(const std::string& text, int depth) {
+    return {"the row of " + text, [text](Clerk& clerk) { return highlightRow(clerk, text); }, depth};
+}
 
 TEST_P(StatementFaults, AWindowWhoseRightsCannotBeReadSaysSoAndNotThatTheyAreMissing) {
+    Clerk clerk{company};
     const FailingStatements failing("SecRights", 0, 1);
     EXPECT_THAT(clerk.open(TADJUSTDB).message(), testing::HasSubstr("Injected failure"));
     EXPECT_EQ(clerk.depth(), 0);
 }
 
 TEST_P(StatementFaults, WithoutTheCountOfSetUpChangesAWindowReadsTheSetUpItselfAndKeepsItsRights) {
+    Clerk clerk{company};
     clerk.open(TADJUSTDB).press("?INSERT");
     const FailingStatements failing("ZKReferenceChanges");
     EXPECT_EQ(clerk.press("?CANCEL").depth(), 1);
@@ -187,8 +224,13 @@ TEST_P(StatementFaults, WithoutTheCountOfSetUpChangesAWindowReadsTheSetUpItselfA
     EXPECT_GT(failing.failures(), 0);
 }
 
-/// The clerk's part of a road, from the browse to the header's OK; then the approver approves and posts.
-Road roadOf(std::string name, void (*browse)(), std::vector<Step> steps, std::string& number) {
+struct Ending {
+    std::string enterer = "CLERK";
+    bool prints = false;
+};
+
+/// The enterer's part of a road, from the browse to the header's OK; then the approver approves, posts and may print.
+Road roadOf(std::string name, void (*browse)(), std::vector<Step> steps, std::string& number, Ending ending = {}) {
     const auto saveHeader = [&number](Clerk& clerk) {
         if (!clerk.canUse("?OK")) return false;
         clerk.press("?OK");
@@ -202,7 +244,8 @@ Road roadOf(std::string name, void (*browse)(), std::vector<Step> steps, std::st
     steps.push_back({"the new row", [&number](Clerk& approver) { return highlightRow(approver, number); }, 1, true});
     steps.push_back(byApprover(press("?APPROVE", 1)));
     steps.push_back(byApprover(press("?POST", 1)));
-    return Road{std::move(name), browse, std::move(steps)};
+    if (ending.prints) steps.push_back(byApprover(press("?PRINT", 1)));
+    return Road{std::move(name), browse, std::move(steps), std::move(ending.enterer), ending.prints};
 }
 
 Road debitRoad(std::string& number) {
@@ -226,6 +269,21 @@ Road debitRoad(std::string& number) {
                   number);
 }
 
+Road creditRoad(std::string& number) {
+    return roadOf("credit adjustment", TADJUSTCR,
+                  {
+                      press("?INSERT", 2),
+                      choose("?LOC:TRTYPE", "Credit adjustment", 2),
+                      type("?LOC:COACODE", "5100", 2),
+                      press("?INSERT", 3),
+                      type("?INT2:ITEMID", "BOLT", 3),
+                      type("?INT2:LOCATIONID", "MAIN-A", 3),
+                      type("?INT2:QT", "3", 3),
+                      press("?OK", 2),
+                  },
+                  number, {.prints = true});
+}
+
 Road transferRoad(std::string& number) {
     return roadOf("location transfer", TLOCTRANSFER,
                   {
@@ -244,12 +302,60 @@ Road transferRoad(std::string& number) {
                   number);
 }
 
-// Each road, once with one statement failing at a time and once with every statement failing from there on, as when
-// the server goes away.
-TEST_P(StatementFaults, EachStatementOfADebitAdjustmentsRoadFailsInTurn) { walk(debitRoad(number), false); }
-TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfADebitAdjustmentsRoad) { walk(debitRoad(number), true); }
-TEST_P(StatementFaults, EachStatementOfALocationTransfersRoadFailsInTurn) { walk(transferRoad(number), false); }
-TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfALocationTransfersRoad) { walk(transferRoad(number), true); }
+/// A shipment of some of what the order wants; its lines come from the order.
+Road shipmentRoad(std::string& number) {
+    return roadOf("inter-site transfer", TROTRANSFER,
+                  {
+                      press("?INSERT", 2),
+                      choose("?LOC:TRTYPE", "Inter-site transfer", 2),
+                      type("?INT4:ORDERNO", "RO1", 2),
+                      type("?INT4:LOCATIONID", "MAIN-A", 2),
+                      highlight("BOLT", 2),
+                      press("?CHANGE", 3),
+                      type("?INT2:QT", "1", 3),
+                      press("?OK", 2),
+                  },
+                  number, {.prints = true});
+}
+
+/// The receiving site takes in some of what was shipped; the lines come from the shipment.
+Road receiptRoad(std::string& number, const std::string& shipment) {
+    return roadOf("inter-site receipt", TRORECEIPT,
+                  {
+                      press("?INSERT", 2),
+                      choose("?LOC:TRTYPE", "Inter-site receipt", 2),
+                      press("?CALLLOOKUP:10", 3),
+                      highlight(shipment, 3),
+                      press("?SELECT", 2),
+                      highlight("BOLT", 2),
+                      press("?CHANGE", 3),
+                      type("?INT2:QT", "1", 3),
+                      press("?OK", 2),
+                  },
+                  number, {.enterer = "EASTCLERK"});
+}
+
+// The debit adjustment's and the location transfer's roads, once with one statement failing at a time and once with
+// every statement failing from there on, as when the server goes away; the other roads each way by turns.
+TEST_P(StatementFaults, EachStatementOfADebitAdjustmentsRoadFailsInTurn) { walk(debitRoad(number), Failing::Alone); }
+TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfADebitAdjustmentsRoad) {
+    walk(debitRoad(number), Failing::FromThereOn);
+}
+TEST_P(StatementFaults, EachStatementOfALocationTransfersRoadFailsInTurn) {
+    walk(transferRoad(number), Failing::Alone);
+}
+TEST_P(StatementFaults, TheServerGoesAwayAtEachStatementOfALocationTransfersRoad) {
+    walk(transferRoad(number), Failing::FromThereOn);
+}
+TEST_P(StatementFaults, EachStatementOfACreditAdjustmentsRoadFailsAloneOrForGood) {
+    walk(creditRoad(number), Failing::ByTurns);
+}
+TEST_P(StatementFaults, EachStatementOfAnInterSiteTransfersRoadFailsAloneOrForGood) {
+    walk(shipmentRoad(number), Failing::ByTurns);
+}
+TEST_P(StatementFaults, EachStatementOfAnInterSiteReceiptsRoadFailsAloneOrForGood) {
+    walk(receiptRoad(number, shipment), Failing::ByTurns);
+}
 
 }  // namespace
 }  // namespace stock
