@@ -1,7 +1,7 @@
 // A document's road through the real windows, from the browse's insert to its posting and printing, with the k-th
 // statement failing for every k until the road gets through. Each time the user is told of the failure in a box, or the
 // form that could not do its work stays open; once the user leaves, the books balance and what was committed before is
-// still there.
+// still there. A road that goes through all the same has passed over only failures that the user may be spared.
 #include <gmock/gmock.h>
 #include <algorithm>
 
@@ -44,6 +44,22 @@ struct Road {
 /// Whether each statement fails alone, or with every later one as when the server goes away, or, for half the time,
 /// each statement in one of these ways by turns.
 enum class Failing { Alone, FromThereOn, ByTurns };
+
+/// The statements whose failure the road may pass over without a word, by a piece of their text, and why the user loses
+/// nothing by it.
+struct Harmless {
+    std::string_view statement;
+    std::string_view why;
+};
+const Harmless harmlessFailures[] = {
+    {"select Changes from DBA.ZKReferenceChanges", "without the count of set-up changes the set-up is read afresh"},
+};
+
+bool isHarmless(const std::string& statement) {
+    return std::ranges::any_of(harmlessFailures, [&](const Harmless& harmless) {
+        return statement.find(harmless.statement) != std::string::npos;
+    });
+}
 
 class StatementFaults : public DatabaseTest {
 protected:
@@ -125,6 +141,9 @@ protected:
             }
             if (done == road.steps.size()) {
                 EXPECT_TRUE(finished(road)) << "The road went through, but " << number << " is not done with";
+                for (const std::string& statement : failed)
+                    EXPECT_TRUE(isHarmless(statement))
+                        << "The road went through, but this failed unsaid: " << statement;
             } else if (!said.empty() && !asked) {
                 // The first word after a fault is of the fault: a rule that answered for a failed read would not be.
                 EXPECT_TRUE(toldOfAFailure) << "At " << where << " a failure was told as a refusal: " << said;
