@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 # The Debian 12 packages that the program needs, and those that only its tests do.
 program_packages=(g++ cmake ninja-build libsqlite3-dev libpq-dev qt6-base-dev qt6-qpa-plugins libgl-dev
-                  fonts-dejavu-core libkainjow-mustache-dev libgtest-dev libgmock-dev libbenchmark-dev)
+                  fonts-dejavu-core libkainjow-mustache-dev libgtest-dev libgmock-dev)
 test_packages=(poppler-utils postgresql xvfb clang-format python3)
 
 fail() {
