@@ -6,8 +6,10 @@
 // What a careless or hostile user, a barcode scanner or a pasted text may put into an entry.
 namespace stock {
 
-/// Every value that holds letters holds this mark, which no statement of the program contains: a statement text in
-/// which it appears was made from what was typed.
+/// A mark that no statement of the program contains: a statement text in which it appears was made from what was
+/// typed. Most values that hold letters hold it; those that must read exactly as what they imitate do not (the bound
+/// names, "@SiteID", "%s%n", "1e400", "q_zx" and the run of W's), so only the tables and the boxes tell whether they
+/// reached a statement.
 inline const std::string hostileMark = "qzx";
 
 struct HostileClass {
