@@ -1,7 +1,7 @@
 // A document's road through the real windows, from the browse's insert to its posting and printing, with the k-th
-// statement failing for every k until the road gets through. Each time the user is told of the failure in a box, or the
-// form that could not do its work stays open; once the user leaves, the books balance and what was committed before is
-// still there. A road that goes through all the same has passed over only failures that the user may be spared.
+// statement failing for every k until the road gets through. Each time the user is told of the failure in the first box
+// that comes up; once the user leaves, the books balance and what was committed before is still there. A road that goes
+// through all the same has passed over only failures that the user may be spared.
 #include <gmock/gmock.h>
 #include <algorithm>
 
@@ -144,11 +144,14 @@ protected:
                 for (const std::string& statement : failed)
                     EXPECT_TRUE(isHarmless(statement))
                         << "The road went through, but this failed unsaid: " << statement;
-            } else if (!said.empty() && !asked) {
-                // The first word after a fault is of the fault: a rule that answered for a failed read would not be.
-                EXPECT_TRUE(toldOfAFailure) << "At " << where << " a failure was told as a refusal: " << said;
-            } else if (said.empty()) {
-                EXPECT_GT(clerk.depth() + approver.depth(), 0) << "At " << where << " a window closed without a word";
+            } else {
+                // The first word after a fault is of the fault. A rule that answered for a failed read would not be,
+                // nor a question that the road does not meet without one; and a button that went grey, or a form that
+                // stayed open or closed without a word, leaves the user guessing.
+                const char* instead = said.empty() ? " the road stopped without a word"
+                                      : asked      ? " a failure was met with a question: "
+                                                   : " a failure was told as a refusal: ";
+                EXPECT_TRUE(toldOfAFailure) << "At " << where << instead << said;
             }
             leave(clerk);
             expectBooksBalance();
