@@ -82,8 +82,10 @@ TEST_P(BooksCheck, NamesEachFaultWrittenIntoBooksThatBalance) {
     for (const auto& [rule, statements] : faults) {
         SCOPED_TRACE(rule);
         std::vector<std::string> messages;
+        // A lambda takes a structured binding only through a name of its own, for clang before 16.
+        const auto& script = statements;
         const Status undone = db().transaction([&]() -> Status {
-            TRY(runScript(statements));
+            TRY(runScript(script));
             messages = told();
             return refused("Undone.");
         });
