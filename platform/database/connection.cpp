@@ -144,14 +144,37 @@ Status Database::Connection::attempt(const std::function<Status()>& work, Durabi
 Status Database::Connection::commit() {
     TRY(ready());
     const bool outermost = levels_.size() == 1;
-    if (outermost) TRY(passesCheck(sql("commit")));
-    if (const Status done = outermost ? driver_->commit() : driver_->command("release nested"); !done)
+    std::optional<Result<StatementOutcome>> read;
+    if (const Status done = outermost ? commitOutermost(read) : driver_->command("release nested"); !done)
         return engineFailed(done.error());
     auto undos = std::move(levels_.back().undos);
     levels_.pop_back();
     if (outermost) ++changes_;
     for (auto& undo : undos) onRollback(std::move(undo));
+    if (read && commitRead_) {
+        if (*read)
+            commitRead_->take(std::move((*read)->rows));
+        else
+            commitRead_->take(read->error());
+    }
     return {};
+}
+
+/// The read is checked before the commit, as it is sent with it: a program stopped at the check has committed nothing.
+Status Database::Connection::commitOutermost(std::optional<Result<StatementOutcome>>& read) {
+    if (!commitRead_) {
+        TRY(passesCheck(sql("commit")));
+        return driver_->commit();
+    }
+    const Sql& statement = commitRead_->statement;
+    const Status passed = passesCheck(statement);
+    TRY(passesCheck(sql("commit")));
+    const auto plan = passed ? planOf(statement) : Result<std::shared_ptr<const Plan>>(passed.error());
+    if (!plan || (*plan)->routine || (*plan)->changesSchema) {
+        read = plan ? Error{"Only a query can go with a commit."} : plan.error();
+        return driver_->commit();
+    }
+    return driver_->commitThenRead((*plan)->text, {commitRead_->columns}, read);
 }
 
 void Database::Connection::rollBack() {

@@ -25,6 +25,13 @@ public:
         std::optional<RoutineCall> routine;
     };
 
+    /// A query that goes with each commit of an outermost transaction, and what takes its answer.
+    struct CommitRead {
+        Sql statement;
+        std::vector<Type> columns;
+        std::function<void(Result<std::vector<ResultRow>>)> take;
+    };
+
     explicit Connection(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {}
 
     /// `owner` is what a stored routine finds as db().
@@ -34,6 +41,7 @@ public:
     Status lock(std::string_view name);
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
+    void readAfterEachCommit(CommitRead read) { commitRead_ = std::move(read); }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
 
@@ -51,6 +59,7 @@ private:
                                   WantedRows wanted);
     Status attempt(const std::function<Status()>& work, Durability durability);
     Status commit();
+    Status commitOutermost(std::optional<Result<StatementOutcome>>& read);
     void rollBack();
     Status ready();
     Error spoil(const Error& error);
@@ -63,6 +72,7 @@ private:
     std::vector<Level> levels_;
     bool deadlocked_ = false;
     std::uint64_t changes_ = 0;
+    std::optional<CommitRead> commitRead_;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

@@ -81,6 +81,12 @@ public:
     /// writers. The engine refuses every write, and gives up on a statement that takes longer than `patience`.
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
 
+    /// Has `statement`, a query without arguments, run right after each commit of an outermost transaction, in the
+    /// same round trip where the engine can, and its rows, or its failure, handed to `take` once the commit has
+    /// succeeded. Another call takes its place.
+    void readAfterEachCommit(Sql statement, std::vector<Type> columns,
+                             std::function<void(Result<std::vector<ResultRow>>)> take);
+
     /// Whether a transaction is open.
     bool inTransaction() const;
     /// Grows with each commit and each statement outside a transaction that may have written, so that a value that

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,14 @@ public:
 
     virtual Status begin(Durability durability) = 0;
     virtual Status commit() { return command("commit"); }
+    /// Commits, and then runs `read`, a query without arguments, in the same round trip where the engine can. Answers
+    /// the commit's failure; once the commit has succeeded, the read's outcome or failure is left in `answer`.
+    virtual Status commitThenRead(const std::string& read, WantedRows wanted,
+                                  std::optional<Result<StatementOutcome>>& answer) {
+        TRY(commit());
+        answer = run(read, {}, wanted);
+        return {};
+    }
     virtual Status rollBack() { return command("rollback"); }
     /// Begins a transaction that cannot write, and in which no statement runs for longer than `patience`.
     virtual Status beginReading(std::chrono::milliseconds patience) = 0;

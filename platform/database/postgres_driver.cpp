@@ -1,5 +1,6 @@
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <unordered_map>
@@ -197,6 +198,17 @@ public:
         return {};
     }
 
+    /// The read waits for the commit on the server, and goes to it in the same round trip.
+    Status commitThenRead(const std::string& read, WantedRows wanted,
+                          std::optional<Result<StatementOutcome>>& answer) override {
+        deferred_.push_back({"commit", {}});
+        const std::size_t commitAt = deferred_.size() - 1;
+        Result<Reply> reply = send(read, Parameters({}));
+        if (!reply && (!connected() || firstFailed_ <= commitAt)) return reply.error();
+        answer = reply ? outcomeOf(reply->get(), wanted) : Result<StatementOutcome>(reply.error());
+        return {};
+    }
+
     Status begin(Durability durability) override {
         deferred_.push_back({"begin", {}});
         if (durability == Durability::Deferred) deferred_.push_back({"set local synchronous_commit = off", {}});
@@ -298,6 +310,7 @@ private:
     /// Sends the deferred statements and this one together, and waits once for all their answers.
     Result<Reply> pipelined(const std::string& text, const Parameters& parameters, const Plan& plan) {
         PGconn* handle = handle_.get();
+        firstFailed_ = 0;  // a lost connection fails them all
         const std::vector<Deferred> deferred = std::exchange(deferred_, {});
         if (!PQenterPipelineMode(handle)) return lostConnection();
         std::vector<Parameters> deferredParameters;
@@ -310,16 +323,17 @@ private:
                                                         : planFor(statement.text, its));
         }
         plans.push_back(plan);
-        // Every statement's result, and before it that of its preparation.
-        std::size_t expected = 0;
+        // Every statement's result, and before it that of its preparation: the statement that each answers.
+        std::vector<std::size_t> answering;
         bool sent = true;
         for (std::size_t at = 0; sent && at < plans.size(); ++at) {
             const bool last = at == deferred.size();
             const int results =
                 sendInPipeline(last ? text : deferred[at].text, last ? parameters : deferredParameters[at], plans[at]);
-            expected += static_cast<std::size_t>(results);
+            answering.insert(answering.end(), static_cast<std::size_t>(std::max(results, 0)), at);
             sent = results > 0;
         }
+        const std::size_t expected = answering.size();
         sent = sent && PQpipelineSync(handle);
 
         std::vector<Reply> replies;
@@ -343,9 +357,11 @@ private:
         for (std::size_t at = 0; at + 1 < replies.size(); ++at) {
             Result<Reply> answered = checked(replies[at].release());
             if (answered) continue;
+            firstFailed_ = answering[at];
             forgetNew();
             return answered.error();
         }
+        firstFailed_ = deferred.size();
         return checked(replies.back().release());
     }
 
@@ -393,6 +409,8 @@ private:
     std::size_t statementsNamed_ = 0;
     bool lostToAnother_ = false;
     std::vector<Deferred> deferred_;
+    /// Of the last pipeline: the statement whose answer was the first to fail, or, when none failed, the last.
+    std::size_t firstFailed_ = 0;
     bool givenUp_ = false;
 };
 

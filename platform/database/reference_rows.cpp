@@ -26,6 +26,11 @@ std::string keyOf(const Sql& statement, std::span<const Type> columns) {
     return key;
 }
 
+const Sql& countOfChanges() {
+    static const Sql statement = sql("select Changes from DBA.ZKReferenceChanges where ID=1");
+    return statement;
+}
+
 struct ReferenceAnswers {
     const Database* database = nullptr;
     /// The count of reference changes that the answers agree with.
@@ -51,14 +56,34 @@ struct ReferenceAnswers {
             database = &connection;
             count = -1;
             checkedTurn.reset();
+            // A commit of this connection's own may have changed the set-up; the count read with it tells.
+            static constexpr Type counted[] = {Type::Integer};
+            connection.readAfterEachCommit(
+                countOfChanges(), {std::begin(counted), std::end(counted)},
+                [this, &connection](Result<std::vector<ResultRow>> rows) { countAfterCommit(connection, rows); });
         }
         if (checkedTurn == turn && checkedChanges == connection.changes()) return true;
-        TRY_VALUE(now, connection.scalar<int>(sql("select Changes from DBA.ZKReferenceChanges where ID=1")));
+        TRY_VALUE(now, connection.scalar<int>(countOfChanges()));
+        agree(connection, now, *turn);
+        return true;
+    }
+
+    void agree(const Database& connection, int now, std::uint64_t turn) {
         if (now != count) forget();
         count = now;
         checkedTurn = turn;
         checkedChanges = connection.changes();
-        return true;
+    }
+
+    void countAfterCommit(const Database& connection, const Result<std::vector<ResultRow>>& rows) {
+        if (database != &connection) return;
+        const std::optional<std::uint64_t> turn = currentTurn();
+        if (!rows || !turn) {
+            checkedTurn.reset();
+            return;
+        }
+        const Value now = rows->empty() || rows->front().empty() ? Value() : rows->front().front();
+        agree(connection, now.as<int>(), *turn);
     }
 };
 thread_local ReferenceAnswers referenceAnswers;

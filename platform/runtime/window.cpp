@@ -9,7 +9,8 @@ namespace {
 thread_local Window* innermostWindow = nullptr;
 
 /// A wait ends a turn when it begins and when it ends, so that nothing read during it, as by work that is run on the
-/// thread meanwhile, counts as read in a turn.
+/// thread meanwhile, counts as read in a turn. So does the end of the thread's last window: the next one that the
+/// thread runs starts a turn of its own.
 thread_local std::uint64_t turn = 0;
 thread_local int userWaits = 0;
 
@@ -58,6 +59,7 @@ Window::Running::Running(Window& window) : window_(window), outer_(std::exchange
 
 Window::Running::~Running() {
     innermostWindow = outer_;
+    if (!outer_) ++turn;
     if (window_.waits_ == 0) return;
     frontEnd().close(window_);
     if (outer_) outer_->post({EventKind::GainFocus});

@@ -144,9 +144,10 @@ private:
     int waits_ = 0;
 };
 
-/// The calling thread's turn, which changes whenever the thread waits for the user, in a window or in a box; nothing
-/// while it waits or when no window runs on it. What a turn has read may serve the rest of that turn: a change that
-/// another user makes meanwhile is seen at the next turn, as it would be had it come a moment later.
+/// The calling thread's turn, which changes whenever the thread waits for the user, in a window or in a box, and when
+/// its last window ends; nothing while it waits or when no window runs on it. What a turn has read may serve the rest
+/// of that turn: a change that another user makes meanwhile is seen at the next turn, as it would be had it come a
+/// moment later.
 std::optional<std::uint64_t> currentTurn();
 
 /// Ends the calling thread's turn for as long as it lives: the thread waits for the user.

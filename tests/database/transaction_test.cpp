@@ -86,6 +86,40 @@ TEST_P(Transactions, NothingIsKeptAfterAFailurePassedOverAnExceptionOrAFailedCom
     EXPECT_THAT(numbers(), testing::ElementsAre(4));
 }
 
+/// What a read after each commit handed over: its first value, or its failure.
+struct ReadsAfterCommits {
+    explicit ReadsAfterCommits(const std::string& query) {
+        static constexpr Type counted[] = {Type::Integer};
+        db().readAfterEachCommit(
+            Sql::trusted(query, {}), {std::begin(counted), std::end(counted)},
+            [this](Result<std::vector<ResultRow>> rows) {
+                seen.push_back(rows ? std::to_string(rows->at(0).at(0).as<int>()) : rows.error().message);
+            });
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
+    const ReadsAfterCommits counts("select count(*) from DBA.Tally");
+    ASSERT_TRUE(succeeded(db().transaction([]() -> Status {
+        TRY(add(1));
+        TRY(db().transaction([] { return add(2); }));
+        return add(3);
+    })));
+    EXPECT_THAT(counts.seen, testing::ElementsAre("3"));
+    {
+        const FailingStatements failing("commit");
+        EXPECT_FALSE(db().transaction([] { return add(4); }));
+    }
+    {
+        const FailingStatements failing("count(*)");
+        EXPECT_TRUE(succeeded(db().transaction([] { return add(5); })));
+    }
+    EXPECT_TRUE(succeeded(add(6)));
+    EXPECT_THAT(counts.seen, testing::ElementsAre("3", "Injected failure"));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 3, 5, 6));
+}
+
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
     registerRoutine("AddAndEcho", 3, addAndEcho);
     EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
@@ -139,6 +173,14 @@ TEST_P(OnAServer, NobodySeesADeadlock) {
     });
     EXPECT_GT(attempts, 2);
     EXPECT_THAT(numbers(), testing::ElementsAre(0, 1));
+}
+
+TEST_P(OnAServer, AReadThatFailsAfterTheCommitInTheSameRoundTripLeavesTheCommitStanding) {
+    const ReadsAfterCommits quotients("select 1 / (count(*) - count(*)) from DBA.Tally");
+    EXPECT_TRUE(succeeded(db().transaction([] { return add(1); })));
+    EXPECT_THAT(quotients.seen, testing::ElementsAre("Division by zero."));
+    EXPECT_TRUE(succeeded(db().transaction([] { return add(2); })));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
 }
 
 TEST_P(OnAServer, ALostConnectionFailsItsTransactionAndComesBackAfterIt) {
