@@ -73,6 +73,23 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     }
 }
 
+Status Database::Connection::changeLater(Database& owner, const Sql& statement, const Error& ifNone) {
+    const auto runNow = [&]() -> Status {
+        TRY_VALUE(outcome, run(owner, statement, {}));
+        return outcome.written > 0 ? Status() : ifNone;
+    };
+    if (levels_.empty()) return runNow();
+    // What cannot be planned fails as run() has it fail.
+    const auto plan = planOf(statement);
+    if (!plan || (*plan)->routine || (*plan)->changesSchema || !driver_->defers((*plan)->text)) return runNow();
+    TRY(ready());
+    if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
+    const auto arguments = storableArguments(statement);
+    if (!arguments) return spoil(arguments.error());
+    driver_->runLater((*plan)->text, *arguments, ifNone);
+    return {};
+}
+
 Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::planOf(const Sql& statement) {
     std::string key = statement.text() + '\0';
     for (const Value& argument : statement.arguments()) key += static_cast<char>(argument.type());
@@ -182,8 +199,7 @@ void Database::Connection::rollBack() {
     levels_.pop_back();
     // It fails when the engine has already given up the whole transaction. A deadlock, too, is one of the whole: the
     // outer levels hold the locks that the other side waits for.
-    const Status undone =
-        levels_.empty() ? driver_->rollBack() : driver_->command("rollback to nested; release nested");
+    const Status undone = levels_.empty() ? driver_->rollBack() : driver_->rollBackNested();
     if (!undone) spoil(level.failure.value_or(undone.error()));
     if (deadlocked_ && level.failure) spoil(*level.failure);
     for (auto undo = level.undos.rbegin(); undo != level.undos.rend(); ++undo) (*undo)();

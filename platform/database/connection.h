@@ -36,6 +36,7 @@ public:
 
     /// `owner` is what a stored routine finds as db().
     Result<StatementOutcome> run(Database& owner, const Sql& statement, WantedRows wanted);
+    Status changeLater(Database& owner, const Sql& statement, const Error& ifNone);
     Status transaction(const std::function<Status()>& work, Durability durability);
     void onRollback(std::function<void()> undo);
     Status lock(std::string_view name);

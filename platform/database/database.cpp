@@ -24,6 +24,10 @@ Result<std::int64_t> Database::change(const Sql& statement) {
     return outcome.written;
 }
 
+Status Database::changeLater(const Sql& statement, const Error& ifNone) {
+    return connection_->changeLater(*this, statement, ifNone);
+}
+
 Result<std::vector<ResultRow>> Database::query(const Sql& statement, std::span<const Type> columns) {
     TRY_VALUE(outcome, connection_->run(*this, statement, {columns}));
     return std::move(outcome.rows);

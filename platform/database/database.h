@@ -38,6 +38,12 @@ public:
     Status execute(const Sql& statement);
     /// As execute(), answering the number of rows written.
     Result<std::int64_t> change(const Sql& statement);
+    /// A write whose caller needs to know only that it wrote a row, and that fails with `ifNone` when it writes
+    /// none. In a transaction the engine may send it only with the next statement, savepoint or commit: its failure
+    /// then fails that one instead, with the message that the write would have given, and spoils the transaction as
+    /// the write would have. So nothing that runs in between may rest on its answer. Outside a transaction it runs at
+    /// once.
+    Status changeLater(const Sql& statement, const Error& ifNone);
     /// Every row, each column converted to the type stated for it. Null stays null.
     Result<std::vector<ResultRow>> query(const Sql& statement, std::span<const Type> columns);
 

@@ -44,6 +44,11 @@ public:
     /// One statement, which is kept prepared. The arguments are storable().
     virtual Result<StatementOutcome> run(const std::string& text, std::span<const Value> arguments,
                                          WantedRows wanted) = 0;
+    /// Whether runLater() can hold back this statement, which is one of the dialect's writes, translated.
+    virtual bool defers(const std::string& /*text*/) const { return false; }
+    /// Holds back a write of an open transaction until the next statement, which then fails with the write's own
+    /// failure, or with `ifNone` when the write wrote no row; the engine has then given up the transaction.
+    virtual void runLater(const std::string& /*text*/, std::span<const Value> /*arguments*/, const Error& /*ifNone*/) {}
     /// Any number of statements without arguments or rows.
     virtual Status command(const std::string& text) = 0;
     /// A command that changes the schema.
@@ -60,6 +65,8 @@ public:
         return {};
     }
     virtual Status rollBack() { return command("rollback"); }
+    /// Rolls back to the innermost savepoint and lets go of it.
+    virtual Status rollBackNested() { return command("rollback to nested; release nested"); }
     /// Begins a transaction that cannot write, and in which no statement runs for longer than `patience`.
     virtual Status beginReading(std::chrono::milliseconds patience) = 0;
     /// Lifts whatever of that the rollback would not.

@@ -145,8 +145,11 @@ void registerWriteRules(const Table& table, WriteRules rules);
 
 // The plain writes, for the write rules themselves.
 Status insertRow(const Table& table, const void* record);
-/// Writes the columns in which `after` differs from `before`, to the row with the key of `before`.
+/// Writes the columns in which `after` differs from `before`, to the row with the key of `before`. In a transaction
+/// its failure may come only with the next statement or the commit (Database::changeLater()).
 Status updateRow(const Table& table, const void* before, const void* after);
+/// The same, failing at once, for a caller that reads the failure rather than hands it on.
+Status updateRowNow(const Table& table, const void* before, const void* after);
 Status deleteRow(const Table& table, const void* record);
 /// Copies into `target` the fields in which `after` differs from `before`.
 void applyChanges(const Table& table, const void* before, const void* after, void* target);

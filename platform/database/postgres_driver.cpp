@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -138,6 +139,28 @@ Result<StatementOutcome> outcomeOf(PGresult* reply, WantedRows wanted) {
 
 std::string firstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
+/// A held-back write that writes no row fails on the server, so that nothing sent after it in the same round trip,
+/// the commit included, takes effect. Its failure names this text.
+constexpr std::string_view noRowWritten = "no row written";
+
+std::string failingWithoutRow(const std::string& write) {
+    // The count in the text keeps the server from working the cast out, and failing, before the write has run.
+    return "with written as (" + write + " returning 1) select case when count(*) = 0 then ('" +
+           std::string(noRowWritten) + " ' || count(*))::integer end from written";
+}
+
+bool wroteNoRow(const PGresult* reply) {
+    if (PQresultStatus(reply) != PGRES_FATAL_ERROR) return false;
+    const char* state = PQresultErrorField(reply, PG_DIAG_SQLSTATE);
+    const char* message = PQresultErrorField(reply, PG_DIAG_MESSAGE_PRIMARY);
+    return state && std::string_view(state) == "22P02" && message &&
+           std::string_view(message).find(noRowWritten) != std::string_view::npos;
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    return text.size() > word.size() && sameText(text.substr(0, word.size()), word) && text[word.size()] == ' ';
+}
+
 /// libpq repeats what it cannot read of an address, and that may be a piece of the password.
 Status checkReadable(const std::string& address) {
     PQconninfoOption* options = PQconninfoParse(address.c_str(), nullptr);
@@ -209,6 +232,30 @@ public:
         return {};
     }
 
+    bool defers(const std::string& text) const override {
+        const bool isWrite =
+            startsWithWord(text, "update") || startsWithWord(text, "delete") || startsWithWord(text, "insert");
+        return isWrite && lower(text).find("returning") == std::string::npos;
+    }
+
+    void runLater(const std::string& text, std::span<const Value> arguments, const Error& ifNone) override {
+        deferred_.push_back({failingWithoutRow(text), {arguments.begin(), arguments.end()}, ifNone});
+    }
+
+    /// A COMMIT in a transaction that the server has given up answers ROLLBACK, and is no commit.
+    Status commit() override {
+        TRY_VALUE(reply, deferred_.empty() ? checked(PQexec(handle_.get(), "commit")) : send("commit", Parameters({})));
+        if (std::string_view(PQcmdStatus(reply.get())) != "COMMIT")
+            return Error{"The server rolled the transaction back."};
+        return {};
+    }
+
+    /// The writes held back since the savepoint are undone with it, unsent.
+    Status rollBackNested() override {
+        std::erase_if(deferred_, [](const Deferred& statement) { return statement.ifNone.has_value(); });
+        return command("rollback to nested; release nested");
+    }
+
     Status begin(Durability durability) override {
         deferred_.push_back({"begin", {}});
         if (durability == Durability::Deferred) deferred_.push_back({"set local synchronous_commit = off", {}});
@@ -243,6 +290,8 @@ private:
     struct Deferred {
         std::string text;
         std::vector<Value> arguments;
+        /// For a write that must write a row.
+        std::optional<Error> ifNone;
     };
 
     /// How far a statement is prepared, under the name in `prepared_`.
@@ -355,6 +404,13 @@ private:
             return lostConnection();
         }
         for (std::size_t at = 0; at + 1 < replies.size(); ++at) {
+            const std::size_t statement = answering[at];
+            if (statement < deferred.size() && deferred[statement].ifNone && wroteNoRow(replies[at].get())) {
+                firstFailed_ = statement;
+                forgetNew();
+                lostToAnother_ = false;
+                return *deferred[statement].ifNone;
+            }
             Result<Reply> answered = checked(replies[at].release());
             if (answered) continue;
             firstFailed_ = answering[at];

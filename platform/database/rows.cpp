@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/database/reference_rows.h"
@@ -128,7 +129,10 @@ Status insertRow(const Table& table, const void* record) {
                      std::move(values)));
 }
 
-Status updateRow(const Table& table, const void* before, const void* after) {
+namespace {
+
+/// Nothing when no column differs.
+Result<std::optional<Sql>> updateOf(const Table& table, const void* before, const void* after) {
     std::string assignments;
     ResultRow values;
     for (const TableColumn& column : table.columns) {
@@ -138,10 +142,23 @@ Status updateRow(const Table& table, const void* before, const void* after) {
         assignments += (values.empty() ? "" : ",") + quotedName(column) + "=?";
         values.push_back(std::move(value));
     }
-    if (values.empty()) return {};
+    if (values.empty()) return std::optional<Sql>();
     TRY_VALUE(condition, rowCondition(table, before));
-    TRY_VALUE(written, db().change(sql("update ? set ? where ?", factsOf(table).name,
-                                       Sql::trusted(std::move(assignments), std::move(values)), condition)));
+    return std::optional<Sql>(sql("update ? set ? where ?", factsOf(table).name,
+                                  Sql::trusted(std::move(assignments), std::move(values)), condition));
+}
+
+}  // namespace
+
+Status updateRow(const Table& table, const void* before, const void* after) {
+    TRY_VALUE(update, updateOf(table, before, after));
+    return update ? db().changeLater(*update, rowIsGone()) : Status();
+}
+
+Status updateRowNow(const Table& table, const void* before, const void* after) {
+    TRY_VALUE(update, updateOf(table, before, after));
+    if (!update) return {};
+    TRY_VALUE(written, db().change(*update));
     return written > 0 ? Status() : rowIsGone();
 }
 

@@ -80,7 +80,7 @@ Status updateHeader(const Header& before, const Header& after) {
     }
     if (stored.TrDate != wanted.TrDate && !wanted.TrDate.empty()) TRY(redateLayers(wanted));
     TRY(followWithFixedAssets(stored, wanted));
-    return explained(updateRecord(stored, wanted), wanted);
+    return explained(updateRecordNow(stored, wanted), wanted);
 }
 
 Status removeHeader(const Header& document) {

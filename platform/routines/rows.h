@@ -28,9 +28,15 @@ Status insertRecord(const Record& record) {
     return insertRow(Record::table(), &record);
 }
 
+/// Its failure may come only with the next statement or the commit: see updateRow().
 template <class Record>
 Status updateRecord(const Record& stored, const Record& wanted) {
     return updateRow(Record::table(), &stored, &wanted);
+}
+
+template <class Record>
+Status updateRecordNow(const Record& stored, const Record& wanted) {
+    return updateRowNow(Record::table(), &stored, &wanted);
 }
 
 template <class Record>

@@ -146,6 +146,99 @@ TEST_P(Transactions, ALockMakesWritersTakeTurns) {
     EXPECT_EQ(company.value<int>("select Marks from DBA.Tally"), writers * turns);
 }
 
+TEST_P(Transactions, AWriteThatMayWaitFailsItsTransactionWithItsOwnMessageAtTheNextStatementOrTheCommit) {
+    company.run("insert into DBA.Tally (TallyNo) values (1); insert into DBA.Tally (TallyNo) values (2)");
+    const Error gone = refused("The tally is gone.");
+    const auto mark = [&](int number) {
+        return db().changeLater(sql("update DBA.Tally set Marks=Marks+1 where TallyNo=?", number), gone);
+    };
+    const auto renumber = [&](int from, int to) {
+        return db().changeLater(sql("update DBA.Tally set TallyNo=? where TallyNo=?", to, from), gone);
+    };
+    const auto read = [] { return db().exists(sql("select 1 from DBA.Tally")); };
+    struct Case {
+        const char* name;
+        std::function<Status()> work;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"no row, then a read",
+         [&]() -> Status {
+             TRY(add(3));
+             const Status marked = mark(9);
+             EXPECT_EQ(static_cast<bool>(marked), GetParam() == Engine::PostgreSQL);
+             if (!marked) return marked;
+             TRY(read());
+             return add(4);
+         },
+         "The tally is gone."},
+        {"no row, then the commit",
+         [&]() -> Status {
+             TRY(add(3));
+             return mark(9);
+         },
+         "The tally is gone."},
+        {"a taken key, then the commit",
+         [&]() -> Status {
+             TRY(mark(1));
+             return renumber(1, 2);
+         },
+         "already exists"},
+        {"no row, then a savepoint",
+         [&]() -> Status {
+             TRY(mark(9));
+             bool innerRan = false;
+             const Status inner = db().transaction([&] {
+                 innerRan = true;
+                 return add(3);
+             });
+             EXPECT_FALSE(innerRan);
+             return inner;
+         },
+         "The tally is gone."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Status outcome = db().transaction(each.work);
+        EXPECT_THAT(errorOf(outcome), HasSubstr(each.failure));
+        ASSERT_FALSE(outcome);
+        EXPECT_EQ(outcome.error().kind == Error::Kind::Refused, each.failure == gone.message);
+        EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+        EXPECT_EQ(company.value<int>("select sum(Marks) from DBA.Tally"), 0);
+        EXPECT_FALSE(db().inTransaction());
+    }
+}
+
+TEST_P(Transactions, AWriteThatMayWaitIsKeptReadAndUndoneWithItsOwnSavepoint) {
+    company.run("insert into DBA.Tally (TallyNo) values (1)");
+    const auto mark = [](int number) {
+        return db().changeLater(sql("update DBA.Tally set Marks=Marks+1 where TallyNo=?", number), refused("Gone."));
+    };
+    EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+        TRY(mark(1));
+        EXPECT_EQ(company.value<int>("select Marks from DBA.Tally where TallyNo=1"), 1);
+        // Refused after a write that would fail, and after one that would not: both are undone, unsent if they waited.
+        EXPECT_FALSE(db().transaction([&]() -> Status {
+            TRY(mark(9));
+            return refused("No.");
+        }));
+        EXPECT_EQ(errorOf(db().transaction([&]() -> Status {
+                      TRY(mark(1));
+                      return refused("No.");
+                  })),
+                  "No.");
+        // Failing with the release of its own savepoint, and passed over by the outer one.
+        EXPECT_EQ(errorOf(db().transaction([&] { return mark(9); })), "Gone.");
+        TRY(add(2));
+        return mark(1);
+    })));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+    EXPECT_EQ(company.value<int>("select Marks from DBA.Tally where TallyNo=1"), 2);
+    EXPECT_EQ(errorOf(mark(9)), "Gone.");
+    EXPECT_TRUE(succeeded(mark(1)));
+    EXPECT_EQ(company.value<int>("select Marks from DBA.Tally where TallyNo=1"), 3);
+}
+
 class OnAServer : public Transactions {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OnAServer);
 INSTANTIATE_TEST_SUITE_P(, OnAServer, testing::ValuesIn([] {
