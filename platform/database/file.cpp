@@ -40,8 +40,7 @@ bool FILEMANAGER::refresh() {
 
 Result<bool> FILEMANAGER::rowExists() const {
     if (stored_->empty()) return noRowRead(layout_);
-    TRY_VALUE(row, select(layout_.primaryKey, keyIn(*stored_)));
-    return row.has_value();
+    return rowsExist(layout_, keyCondition(columnsOf(layout_.primaryKey), keyIn(*stored_)));
 }
 
 Result<bool> FILEMANAGER::read(TableKey key, std::initializer_list<Value> values) { return readInto(key, values); }
@@ -94,8 +93,8 @@ Status FILEMANAGER::store() {
     if (stored_->empty()) return noRowRead(layout_);
     const ResultRow current = values();
     if (current == *stored_) {
-        TRY_VALUE(row, select(layout_.primaryKey, keyIn(current)));
-        return row ? Status() : rowIsGone();
+        TRY_VALUE(found, rowExists());
+        return found ? Status() : rowIsGone();
     }
     for (std::size_t at = 0; at < current.size(); ++at)
         if (current[at] != (*stored_)[at]) TRY(checkFits(layout_.columns[at], current[at]));

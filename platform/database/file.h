@@ -157,6 +157,9 @@ void applyChanges(const Table& table, const void* before, const void* after, voi
 /// The rows of a table for `conditionAndOrder`, which follows "where".
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder);
 
+/// Whether the table has a row for `condition`, which follows "where". Of the set-up, as selectRows() reads it.
+Result<bool> rowsExist(const Table& table, const Sql& condition);
+
 /// `selectRecords<INTRANSLOT>(sql("SiteID=? and Sys=? order by LotID", site, sys))`.
 template <class Record>
 Result<std::vector<Record>> selectRecords(const Sql& conditionAndOrder) {

@@ -172,6 +172,14 @@ void applyChanges(const Table& table, const void* before, const void* after, voi
         if (const Value value = valueOf(column, after); value != valueOf(column, before)) column.in(target).set(value);
 }
 
+Result<bool> rowsExist(const Table& table, const Sql& condition) {
+    if (table.use == TableUse::Reference) {
+        TRY_VALUE(rows, selectRows(table, condition));
+        return !rows.empty();
+    }
+    return db().exists(sql("select 1 from ? where ?", factsOf(table).name, condition));
+}
+
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {
     const TableFacts& facts = factsOf(table);
     const Sql statement = sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder);
