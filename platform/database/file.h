@@ -144,7 +144,10 @@ struct WriteRules {
 void registerWriteRules(const Table& table, WriteRules rules);
 
 // The plain writes, for the write rules themselves.
+/// In a transaction its failure may come only with the next statement or the commit (Database::changeLater()).
 Status insertRow(const Table& table, const void* record);
+/// The same, failing at once, for a caller that reads the failure rather than hands it on.
+Status insertRowNow(const Table& table, const void* record);
 /// Writes the columns in which `after` differs from `before`, to the row with the key of `before`. In a transaction
 /// its failure may come only with the next statement or the commit (Database::changeLater()).
 Status updateRow(const Table& table, const void* before, const void* after);

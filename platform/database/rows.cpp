@@ -115,7 +115,9 @@ Status checkFits(const TableColumn& column, const Value& value) {
 /// News rather than a failure: nothing is broken, and the user can only take note of it.
 Error rowIsGone() { return refused("The record no longer exists; another user may have deleted it."); }
 
-Status insertRow(const Table& table, const void* record) {
+namespace {
+
+Result<Sql> insertOf(const Table& table, const void* record) {
     std::string marks;
     ResultRow values;
     values.reserve(table.columns.size());
@@ -124,9 +126,22 @@ Status insertRow(const Table& table, const void* record) {
         marks += marks.empty() ? "?" : ",?";
     }
     const TableFacts& facts = factsOf(table);
-    return db().execute(
-        Sql::trusted("insert into " + facts.name.text() + " (" + facts.columnList.text() + ") values (" + marks + ")",
-                     std::move(values)));
+    return Sql::trusted(
+        "insert into " + facts.name.text() + " (" + facts.columnList.text() + ") values (" + marks + ")",
+        std::move(values));
+}
+
+}  // namespace
+
+Status insertRow(const Table& table, const void* record) {
+    TRY_VALUE(insert, insertOf(table, record));
+    // An insert that does not fail writes its row.
+    return db().changeLater(insert, Error{"The new record of " + std::string(table.name) + " was not written."});
+}
+
+Status insertRowNow(const Table& table, const void* record) {
+    TRY_VALUE(insert, insertOf(table, record));
+    return db().execute(insert);
 }
 
 namespace {

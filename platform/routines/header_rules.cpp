@@ -46,7 +46,7 @@ Status insertHeader(Header& document) {
         TRY_VALUE(count, nextFree("Temporary", [](int n) { return sql("TrNo=?", temporaryNumber(n)); }));
         document.TrNo = temporaryNumber(count);
     }
-    return explained(insertRecord(document), document);
+    return explained(insertRecordNow(document), document);
 }
 
 Status needsSameBooks(const Header& stored, const Header& wanted) {

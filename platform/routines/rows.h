@@ -23,9 +23,15 @@ Result<Record> requireRecord(const Sql& conditionAndOrder, std::string missing) 
     return std::move(*record);
 }
 
+/// Its failure may come only with the next statement or the commit: see insertRow().
 template <class Record>
 Status insertRecord(const Record& record) {
     return insertRow(Record::table(), &record);
+}
+
+template <class Record>
+Status insertRecordNow(const Record& record) {
+    return insertRowNow(Record::table(), &record);
 }
 
 /// Its failure may come only with the next statement or the commit: see updateRow().
