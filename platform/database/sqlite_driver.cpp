@@ -88,20 +88,25 @@ void bind(sqlite3_stmt* statement, int number, const Value& value) {
     }
 }
 
-/// A table's own column is known for what it is; of an expression, only the caller knows.
-bool holdsDecimal(sqlite3_stmt* statement, int column, Type wanted) {
-    const char* declared = sqlite3_column_decltype(statement, column);
-    return declared ? sqlite3_stricmp(declared, "int") == 0 : wanted == Type::Decimal;
+/// Of each column wanted, whether its whole numbers are decimals: a table's own column is known for what it is; of an
+/// expression, only the caller knows. The same for every row of a statement.
+std::vector<bool> decimalColumns(sqlite3_stmt* statement, std::span<const Type> wanted) {
+    std::vector<bool> decimal;
+    decimal.reserve(wanted.size());
+    for (std::size_t column = 0; column < wanted.size(); ++column) {
+        const char* declared = sqlite3_column_decltype(statement, static_cast<int>(column));
+        decimal.push_back(declared ? sqlite3_stricmp(declared, "int") == 0 : wanted[column] == Type::Decimal);
+    }
+    return decimal;
 }
 
-Result<Value> readColumn(sqlite3_stmt* statement, int column, Type wanted) {
+Result<Value> readColumn(sqlite3_stmt* statement, int column, Type wanted, bool decimal) {
     Value value;
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_NULL: return value;
         case SQLITE_INTEGER: {
             const std::int64_t whole = sqlite3_column_int64(statement, column);
-            value =
-                holdsDecimal(statement, column, wanted) ? Value(Decimal::scaled(whole, storedPlaces)) : Value(whole);
+            value = decimal ? Value(Decimal::scaled(whole, storedPlaces)) : Value(whole);
             break;
         }
         case SQLITE_FLOAT:
@@ -248,12 +253,15 @@ private:
         StatementOutcome outcome;
         const bool writes = !sqlite3_stmt_readonly(statement);
         int state = SQLITE_ROW;
+        std::vector<bool> decimal;
         while ((state = sqlite3_step(statement)) == SQLITE_ROW) {
             if (outcome.rows.size() < wanted.most) {
+                if (outcome.rows.empty()) decimal = decimalColumns(statement, wanted.columns);
                 auto& row = outcome.rows.emplace_back();
                 row.reserve(wanted.columns.size());
-                for (const Type type : wanted.columns) {
-                    TRY_VALUE(value, readColumn(statement, static_cast<int>(row.size()), type));
+                for (std::size_t column = 0; column < wanted.columns.size(); ++column) {
+                    TRY_VALUE(value,
+                              readColumn(statement, static_cast<int>(column), wanted.columns[column], decimal[column]));
                     row.push_back(std::move(value));
                 }
             }
