@@ -90,6 +90,32 @@ Status Database::Connection::changeLater(Database& owner, const Sql& statement, 
     return {};
 }
 
+Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::span<const Database::Query> queries) {
+    TRY(ready());
+    std::vector<std::string> texts;
+    std::vector<std::vector<Value>> arguments;
+    std::vector<WantedRows> wanted;
+    for (const Database::Query& query : queries) {
+        if (const Status passed = passesCheck(query.statement); !passed) return spoil(passed.error());
+        const auto plan = planOf(query.statement);
+        if (!plan) return spoil(plan.error());
+        auto storable = storableArguments(query.statement);
+        if (!storable) return spoil(storable.error());
+        if ((*plan)->routine || (*plan)->changesSchema || !startsWithWord((*plan)->text, "select"))
+            return spoil(Error{"Only queries can go together."});
+        texts.push_back((*plan)->text);
+        arguments.push_back(std::move(*storable));
+        wanted.push_back({query.columns});
+    }
+    if (texts.empty()) return std::vector<StatementOutcome>();
+    for (int attempts = 1;; ++attempts) {
+        auto outcomes = driver_->runTogether(texts, arguments, wanted);
+        if (outcomes) return outcomes;
+        if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
+            return engineFailed(outcomes.error());
+    }
+}
+
 Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::planOf(const Sql& statement) {
     std::string key = statement.text() + '\0';
     for (const Value& argument : statement.arguments()) key += static_cast<char>(argument.type());

@@ -33,6 +33,14 @@ Result<std::vector<ResultRow>> Database::query(const Sql& statement, std::span<c
     return std::move(outcome.rows);
 }
 
+Result<std::vector<std::vector<ResultRow>>> Database::queryTogether(std::span<const Query> queries) {
+    TRY_VALUE(outcomes, connection_->runTogether(queries));
+    std::vector<std::vector<ResultRow>> rows;
+    rows.reserve(outcomes.size());
+    for (StatementOutcome& outcome : outcomes) rows.push_back(std::move(outcome.rows));
+    return rows;
+}
+
 Result<bool> Database::exists(const Sql& statement) {
     TRY_VALUE(outcome, connection_->run(*this, statement, {.most = 1}));
     return !outcome.rows.empty();

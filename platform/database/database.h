@@ -47,6 +47,15 @@ public:
     /// Every row, each column converted to the type stated for it. Null stays null.
     Result<std::vector<ResultRow>> query(const Sql& statement, std::span<const Type> columns);
 
+    /// One of several queries that go together.
+    struct Query {
+        Sql statement;
+        std::span<const Type> columns;
+    };
+    /// The rows of each query, as query() has them. The queries run in order, in one round trip where the engine can,
+    /// so that none may rest on what another answers; the first that fails fails them all.
+    Result<std::vector<std::vector<ResultRow>>> queryTogether(std::span<const Query> queries);
+
     /// Whether the query answers a row.
     Result<bool> exists(const Sql& statement);
     /// The first column of the first row; null when there is no row.

@@ -256,6 +256,22 @@ public:
         return command("rollback to nested; release nested");
     }
 
+    Result<std::vector<StatementOutcome>> runTogether(std::span<const std::string> texts,
+                                                      std::span<const std::vector<Value>> arguments,
+                                                      std::span<const WantedRows> wanted) override {
+        for (std::size_t at = 0; at + 1 < texts.size(); ++at)
+            deferred_.push_back({texts[at], arguments[at], std::nullopt, true});
+        TRY_VALUE(last, send(texts.back(), Parameters(arguments.back())));
+        std::vector<Reply> replies = std::exchange(answers_, {});
+        replies.push_back(std::move(last));
+        std::vector<StatementOutcome> outcomes;
+        for (std::size_t at = 0; at < replies.size(); ++at) {
+            TRY_VALUE(outcome, outcomeOf(replies[at].get(), wanted[at]));
+            outcomes.push_back(std::move(outcome));
+        }
+        return outcomes;
+    }
+
     Status begin(Durability durability) override {
         deferred_.push_back({"begin", {}});
         if (durability == Durability::Deferred) deferred_.push_back({"set local synchronous_commit = off", {}});
@@ -292,6 +308,8 @@ private:
         std::vector<Value> arguments;
         /// For a write that must write a row.
         std::optional<Error> ifNone;
+        /// For a query whose answer is wanted, which the pipeline keeps.
+        bool answered = false;
     };
 
     /// How far a statement is prepared, under the name in `prepared_`.
@@ -322,8 +340,8 @@ private:
             TRY(checked(PQexec(handle_.get(), "deallocate all")));
             prepared_.clear();
         }
+        if (!deferred_.empty()) return pipelined(text, parameters);
         const Plan plan = planFor(text, parameters);
-        if (!deferred_.empty()) return pipelined(text, parameters, plan);
 
         PGconn* handle = handle_.get();
         if (plan.preparation == Preparation::None)
@@ -357,7 +375,7 @@ private:
     }
 
     /// Sends the deferred statements and this one together, and waits once for all their answers.
-    Result<Reply> pipelined(const std::string& text, const Parameters& parameters, const Plan& plan) {
+    Result<Reply> pipelined(const std::string& text, const Parameters& parameters) {
         PGconn* handle = handle_.get();
         firstFailed_ = 0;  // a lost connection fails them all
         const std::vector<Deferred> deferred = std::exchange(deferred_, {});
@@ -371,7 +389,8 @@ private:
             plans.push_back(statement.arguments.empty() ? Plan{nullptr, Preparation::None}
                                                         : planFor(statement.text, its));
         }
-        plans.push_back(plan);
+        // In the order sent, so that a statement that comes twice is prepared at its first coming.
+        plans.push_back(planFor(text, parameters));
         // Every statement's result, and before it that of its preparation: the statement that each answers.
         std::vector<std::size_t> answering;
         bool sent = true;
@@ -403,6 +422,7 @@ private:
             forgetNew();
             return lostConnection();
         }
+        answers_.clear();
         for (std::size_t at = 0; at + 1 < replies.size(); ++at) {
             const std::size_t statement = answering[at];
             if (statement < deferred.size() && deferred[statement].ifNone && wroteNoRow(replies[at].get())) {
@@ -412,7 +432,12 @@ private:
                 return *deferred[statement].ifNone;
             }
             Result<Reply> answered = checked(replies[at].release());
+            // A statement's own answer comes after that of its preparation.
+            const bool itsAnswer = answering[at + 1] != statement;
+            if (answered && itsAnswer && statement < deferred.size() && deferred[statement].answered)
+                answers_.push_back(std::move(*answered));
             if (answered) continue;
+            answers_.clear();
             firstFailed_ = answering[at];
             forgetNew();
             return answered.error();
@@ -465,6 +490,8 @@ private:
     std::size_t statementsNamed_ = 0;
     bool lostToAnother_ = false;
     std::vector<Deferred> deferred_;
+    /// Of the last pipeline, the answers of the deferred queries that wanted them, in order.
+    std::vector<Reply> answers_;
     /// Of the last pipeline: the statement whose answer was the first to fail, or, when none failed, the last.
     std::size_t firstFailed_ = 0;
     bool givenUp_ = false;

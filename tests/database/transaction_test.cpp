@@ -120,6 +120,49 @@ TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
     EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 3, 5, 6));
 }
 
+TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
+    static constexpr Type number[] = {Type::Integer};
+    const auto together = [](std::initializer_list<Sql> statements) {
+        std::vector<Database::Query> queries;
+        for (const Sql& statement : statements) queries.push_back({statement, number});
+        return db().queryTogether(queries);
+    };
+    const auto numbersOf = [](const std::vector<ResultRow>& rows) {
+        std::vector<int> found;
+        for (const ResultRow& row : rows) found.push_back(row.at(0).as<int>());
+        return found;
+    };
+    ASSERT_TRUE(succeeded(add(1)));
+    EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+        TRY(db().changeLater(sql("update DBA.Tally set Marks=7 where TallyNo=1"), refused("Gone.")));
+        TRY(add(2));
+        // A server prepares a statement when it comes again, even in the same round trip, and the answers then follow
+        // those of the preparations.
+        TRY(db().query(sql("select TallyNo from DBA.Tally where TallyNo>? order by TallyNo", 5), number));
+        for (int round = 0; round < 3; ++round) {
+            TRY_VALUE(answers, together({sql("select TallyNo from DBA.Tally where TallyNo>? order by TallyNo", 0),
+                                         sql("select Marks from DBA.Tally where TallyNo=1"),
+                                         sql("select TallyNo from DBA.Tally where TallyNo>? order by TallyNo", 1)}));
+            EXPECT_EQ(answers.size(), 3U);
+            EXPECT_THAT(numbersOf(answers.at(0)), testing::ElementsAre(1, 2));
+            EXPECT_THAT(numbersOf(answers.at(1)), testing::ElementsAre(7));
+            EXPECT_THAT(numbersOf(answers.at(2)), testing::ElementsAre(2));
+        }
+        return {};
+    })));
+
+    const Status failed = db().transaction([&]() -> Status {
+        TRY(add(3));
+        const FailingStatements failing("Marks");
+        TRY(together({sql("select TallyNo from DBA.Tally"), sql("select Marks from DBA.Tally")}));
+        return add(4);
+    });
+    EXPECT_EQ(errorOf(failed), "Injected failure");
+    EXPECT_THAT(errorOf(together({sql("select TallyNo from DBA.Tally"), sql("delete from DBA.Tally")})),
+                HasSubstr("Only queries"));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+}
+
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
     registerRoutine("AddAndEcho", 3, addAndEcho);
     EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
