@@ -163,16 +163,30 @@ Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditi
 /// Whether the table has a row for `condition`, which follows "where". Of the set-up, as selectRows() reads it.
 Result<bool> rowsExist(const Table& table, const Sql& condition);
 
-/// `selectRecords<INTRANSLOT>(sql("SiteID=? and Sys=? order by LotID", site, sys))`.
+/// One read of selectRowsTogether().
+struct TableRead {
+    const Table* table;
+    Sql conditionAndOrder;
+};
+/// The rows of each read, as selectRows() has them; in a transaction they are read in one round trip where the engine
+/// can, so that none may rest on what another answers.
+Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads);
+
 template <class Record>
-Result<std::vector<Record>> selectRecords(const Sql& conditionAndOrder) {
+std::vector<Record> recordsOf(const std::vector<ResultRow>& rows) {
     const Table& table = Record::table();
-    TRY_VALUE(rows, selectRows(table, conditionAndOrder));
     std::vector<Record> records(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row)
         for (std::size_t column = 0; column < table.columns.size(); ++column)
             table.columns[column].in(&records[row]).set(rows[row][column]);
     return records;
+}
+
+/// `selectRecords<INTRANSLOT>(sql("SiteID=? and Sys=? order by LotID", site, sys))`.
+template <class Record>
+Result<std::vector<Record>> selectRecords(const Sql& conditionAndOrder) {
+    TRY_VALUE(rows, selectRows(Record::table(), conditionAndOrder));
+    return recordsOf<Record>(rows);
 }
 
 }  // namespace stock

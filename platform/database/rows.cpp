@@ -195,6 +195,26 @@ Result<bool> rowsExist(const Table& table, const Sql& condition) {
     return db().exists(sql("select 1 from ? where ?", factsOf(table).name, condition));
 }
 
+Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads) {
+    std::vector<std::vector<ResultRow>> answers;
+    // Outside a transaction the set-up may be read from what the thread keeps of it.
+    if (!db().inTransaction()) {
+        for (const TableRead& read : reads) {
+            TRY_VALUE(rows, selectRows(*read.table, read.conditionAndOrder));
+            answers.push_back(std::move(rows));
+        }
+        return answers;
+    }
+    std::vector<Database::Query> queries;
+    queries.reserve(reads.size());
+    for (const TableRead& read : reads) {
+        const TableFacts& facts = factsOf(*read.table);
+        queries.push_back(
+            {sql("select ? from ? where ?", facts.columnList, facts.name, read.conditionAndOrder), facts.types});
+    }
+    return db().queryTogether(queries);
+}
+
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {
     const TableFacts& facts = factsOf(table);
     const Sql statement = sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder);

@@ -8,11 +8,37 @@
 namespace stock {
 namespace {
 
-Result<Place> lockPlace(const INTRANSHDR& document, const INTRANSDTL& line, const INITEM& item) {
-    TRY_VALUE(location, requireRecord<INLOCATION>(sql("LocationID=?", line.LocationID),
-                                                  "There is no location " + line.LocationID + "."));
-    TRY_VALUE(holding, Holding::lock(item, location.LocationID, stockDateOf(document), document.PeriodID));
-    return Place{item, std::move(location), std::move(holding)};
+/// The items and locations of the lines, each read once and all together, by their ids in upper case.
+struct Goods {
+    std::map<std::string, INITEM> items;
+    std::map<std::string, INLOCATION> locations;
+};
+
+Result<Goods> readGoods(std::span<const INTRANSDTL* const> lines) {
+    std::vector<TableRead> reads;
+    // The key of each read.
+    std::vector<std::string> ids;
+    const auto readOnce = [&](const Table& table, std::string_view column, const std::string& value) {
+        std::string id = upper(clipped(value));
+        for (std::size_t at = 0; at < reads.size(); ++at)
+            if (reads[at].table == &table && ids[at] == id) return;
+        ids.push_back(std::move(id));
+        reads.push_back({&table, sql("?=?", Sql::trusted(std::string(column)), value)});
+    };
+    for (const INTRANSDTL* line : lines) {
+        readOnce(INITEM::table(), "ItemID", line->ItemID);
+        readOnce(INLOCATION::table(), "LocationID", line->LocationID);
+    }
+    TRY_VALUE(answers, selectRowsTogether(reads));
+    Goods goods;
+    for (std::size_t at = 0; at < reads.size(); ++at) {
+        if (answers[at].empty()) continue;
+        if (reads[at].table == &INITEM::table())
+            goods.items.emplace(ids[at], recordsOf<INITEM>(answers[at]).front());
+        else
+            goods.locations.emplace(ids[at], recordsOf<INLOCATION>(answers[at]).front());
+    }
+    return goods;
 }
 
 Status needsStock(const Place& place, const std::string& goods, const Decimal& change, const Decimal& left) {
@@ -78,15 +104,17 @@ Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const Li
         if (entry.companion && isPlaced(*entry.companion)) sorted.emplace(keyOf(*entry.companion), &*entry.companion);
     }
     StockBook book(document);
-    INITEM item;
+    std::vector<const INTRANSDTL*> lines;
+    for (const auto& [key, line] : sorted) lines.push_back(line);
+    TRY_VALUE(goods, readGoods(lines));
     for (const auto& [key, line] : sorted) {
-        if (!sameText(item.ItemID, line->ItemID)) {
-            TRY_VALUE(next,
-                      requireRecord<INITEM>(sql("ItemID=?", line->ItemID), "There is no item " + line->ItemID + "."));
-            item = std::move(next);
-        }
-        TRY_VALUE(place, lockPlace(document, *line, item));
-        book.places_.emplace(key, std::move(place));
+        const auto item = goods.items.find(key.first);
+        if (item == goods.items.end()) return refused("There is no item " + line->ItemID + ".");
+        const auto location = goods.locations.find(key.second);
+        if (location == goods.locations.end()) return refused("There is no location " + line->LocationID + ".");
+        TRY_VALUE(holding,
+                  Holding::lock(item->second, location->second.LocationID, stockDateOf(document), document.PeriodID));
+        book.places_.emplace(key, Place{item->second, location->second, std::move(holding)});
     }
     return book;
 }
