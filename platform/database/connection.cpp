@@ -90,12 +90,15 @@ Status Database::Connection::changeLater(Database& owner, const Sql& statement, 
     return {};
 }
 
-Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::span<const Database::Query> queries) {
+Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::span<const Database::Query> queries,
+                                                                        std::size_t& failed) {
+    failed = queries.size();
     TRY(ready());
     std::vector<std::string> texts;
     std::vector<std::vector<Value>> arguments;
     std::vector<WantedRows> wanted;
-    for (const Database::Query& query : queries) {
+    for (failed = 0; failed < queries.size(); ++failed) {
+        const Database::Query& query = queries[failed];
         if (const Status passed = passesCheck(query.statement); !passed) return spoil(passed.error());
         const auto plan = planOf(query.statement);
         if (!plan) return spoil(plan.error());
@@ -109,7 +112,7 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
     }
     if (texts.empty()) return std::vector<StatementOutcome>();
     for (int attempts = 1;; ++attempts) {
-        auto outcomes = driver_->runTogether(texts, arguments, wanted);
+        auto outcomes = driver_->runTogether(texts, arguments, wanted, failed);
         if (outcomes) return outcomes;
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
             return engineFailed(outcomes.error());

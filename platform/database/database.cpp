@@ -33,8 +33,13 @@ Result<std::vector<ResultRow>> Database::query(const Sql& statement, std::span<c
     return std::move(outcome.rows);
 }
 
-Result<std::vector<std::vector<ResultRow>>> Database::queryTogether(std::span<const Query> queries) {
-    TRY_VALUE(outcomes, connection_->runTogether(queries));
+Result<std::vector<std::vector<ResultRow>>> Database::queryTogether(std::span<const Query> queries,
+                                                                    std::size_t* failed) {
+    std::size_t failedAt = 0;
+    auto outcomesOrError = connection_->runTogether(queries, failedAt);
+    if (failed) *failed = failedAt;
+    if (!outcomesOrError) return outcomesOrError.error();
+    auto& outcomes = *outcomesOrError;
     std::vector<std::vector<ResultRow>> rows;
     rows.reserve(outcomes.size());
     for (StatementOutcome& outcome : outcomes) rows.push_back(std::move(outcome.rows));

@@ -53,8 +53,10 @@ public:
         std::span<const Type> columns;
     };
     /// The rows of each query, as query() has them. The queries run in order, in one round trip where the engine can,
-    /// so that none may rest on what another answers; the first that fails fails them all.
-    Result<std::vector<std::vector<ResultRow>>> queryTogether(std::span<const Query> queries);
+    /// so that none may rest on what another answers; the first that fails fails them all, and `failed`, if given, is
+    /// then its place, or the number of queries when it was none of them.
+    Result<std::vector<std::vector<ResultRow>>> queryTogether(std::span<const Query> queries,
+                                                              std::size_t* failed = nullptr);
 
     /// Whether the query answers a row.
     Result<bool> exists(const Sql& statement);

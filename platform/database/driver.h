@@ -49,14 +49,15 @@ public:
     /// Holds back a write of an open transaction until the next statement, which then fails with the write's own
     /// failure, or with `ifNone` when the write wrote no row; the engine has then given up the transaction.
     virtual void runLater(const std::string& /*text*/, std::span<const Value> /*arguments*/, const Error& /*ifNone*/) {}
-    /// Queries that run in order, in one round trip where the engine can; the first that fails fails them all. The
-    /// arguments are storable().
+    /// Queries that run in order, in one round trip where the engine can; the first that fails fails them all, and
+    /// `failed` is then its place, or the number of queries when what failed came before them. The arguments are
+    /// storable().
     virtual Result<std::vector<StatementOutcome>> runTogether(std::span<const std::string> texts,
                                                               std::span<const std::vector<Value>> arguments,
-                                                              std::span<const WantedRows> wanted) {
+                                                              std::span<const WantedRows> wanted, std::size_t& failed) {
         std::vector<StatementOutcome> outcomes;
-        for (std::size_t at = 0; at < texts.size(); ++at) {
-            TRY_VALUE(outcome, run(texts[at], arguments[at], wanted[at]));
+        for (failed = 0; failed < texts.size(); ++failed) {
+            TRY_VALUE(outcome, run(texts[failed], arguments[failed], wanted[failed]));
             outcomes.push_back(std::move(outcome));
         }
         return outcomes;

@@ -258,15 +258,21 @@ public:
 
     Result<std::vector<StatementOutcome>> runTogether(std::span<const std::string> texts,
                                                       std::span<const std::vector<Value>> arguments,
-                                                      std::span<const WantedRows> wanted) override {
+                                                      std::span<const WantedRows> wanted,
+                                                      std::size_t& failed) override {
+        const std::size_t first = deferred_.size();
         for (std::size_t at = 0; at + 1 < texts.size(); ++at)
             deferred_.push_back({texts[at], arguments[at], std::nullopt, true});
-        TRY_VALUE(last, send(texts.back(), Parameters(arguments.back())));
+        Result<Reply> last = send(texts.back(), Parameters(arguments.back()));
+        if (!last) {
+            failed = connected() && firstFailed_ >= first ? firstFailed_ - first : texts.size();
+            return last.error();
+        }
         std::vector<Reply> replies = std::exchange(answers_, {});
-        replies.push_back(std::move(last));
+        replies.push_back(std::move(*last));
         std::vector<StatementOutcome> outcomes;
-        for (std::size_t at = 0; at < replies.size(); ++at) {
-            TRY_VALUE(outcome, outcomeOf(replies[at].get(), wanted[at]));
+        for (failed = 0; failed < replies.size(); ++failed) {
+            TRY_VALUE(outcome, outcomeOf(replies[failed].get(), wanted[failed]));
             outcomes.push_back(std::move(outcome));
         }
         return outcomes;

@@ -46,11 +46,9 @@ struct ReferenceAnswers {
         rows = 0;
     }
 
-    /// Whether the answers kept may serve this turn; false when they must not be used at all.
-    Result<bool> current() {
-        const std::optional<std::uint64_t> turn = currentTurn();
-        Database& connection = db();
-        if (!turn || connection.inTransaction()) return false;
+    /// Whether answers may be kept for this turn at all.
+    bool serves(Database& connection) {
+        if (!currentTurn() || connection.inTransaction()) return false;
         if (database != &connection) {
             forget();
             database = &connection;
@@ -62,10 +60,23 @@ struct ReferenceAnswers {
                 countOfChanges(), {std::begin(counted), std::end(counted)},
                 [this, &connection](Result<std::vector<ResultRow>> rows) { countAfterCommit(connection, rows); });
         }
-        if (checkedTurn == turn && checkedChanges == connection.changes()) return true;
-        TRY_VALUE(now, connection.scalar<int>(countOfChanges()));
-        agree(connection, now, *turn);
         return true;
+    }
+
+    /// Whether the count has been read this turn, since this connection's last write.
+    bool counted(const Database& connection) const {
+        return checkedTurn == currentTurn() && checkedChanges == connection.changes();
+    }
+
+    const std::vector<ResultRow>* kept(const std::string& key) const {
+        const auto known = answers.find(key);
+        return known == answers.end() ? nullptr : &known->second;
+    }
+
+    void keep(std::string key, const std::vector<ResultRow>& found) {
+        if (rows + found.size() > mostRows) forget();
+        rows += found.size() + 1;
+        answers.emplace(std::move(key), found);
     }
 
     void agree(const Database& connection, int now, std::uint64_t turn) {
@@ -75,15 +86,19 @@ struct ReferenceAnswers {
         checkedChanges = connection.changes();
     }
 
+    /// Takes the count from the rows of its query.
+    void agree(const Database& connection, const std::vector<ResultRow>& rows) {
+        const Value now = rows.empty() || rows.front().empty() ? Value() : rows.front().front();
+        agree(connection, now.as<int>(), currentTurn().value_or(0));
+    }
+
     void countAfterCommit(const Database& connection, const Result<std::vector<ResultRow>>& rows) {
         if (database != &connection) return;
-        const std::optional<std::uint64_t> turn = currentTurn();
-        if (!rows || !turn) {
+        if (!rows || !currentTurn()) {
             checkedTurn.reset();
             return;
         }
-        const Value now = rows->empty() || rows->front().empty() ? Value() : rows->front().front();
-        agree(connection, now.as<int>(), *turn);
+        agree(connection, *rows);
     }
 };
 thread_local ReferenceAnswers referenceAnswers;
@@ -91,22 +106,34 @@ thread_local ReferenceAnswers referenceAnswers;
 }  // namespace
 
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns) {
-    const Result<bool> current = referenceAnswers.current();
-    // The count only spares reads. Without it the rows are read from the database, and what kept it from being read is
-    // told only if that read fails too, as the first word of what went wrong.
-    if (!current) {
-        Result<std::vector<ResultRow>> rows = db().query(statement, columns);
-        if (!rows) return current.error();
-        return rows;
-    }
-    if (!*current) return db().query(statement, columns);
+    Database& connection = db();
+    ReferenceAnswers& known = referenceAnswers;
+    if (!known.serves(connection)) return connection.query(statement, columns);
     std::string key = keyOf(statement, columns);
-    if (const auto known = referenceAnswers.answers.find(key); known != referenceAnswers.answers.end())
-        return known->second;
-    TRY_VALUE(rows, db().query(statement, columns));
-    if (referenceAnswers.rows + rows.size() > mostRows) referenceAnswers.forget();
-    referenceAnswers.rows += rows.size() + 1;
-    referenceAnswers.answers.emplace(std::move(key), rows);
+    if (!known.counted(connection)) {
+        static constexpr Type counted[] = {Type::Integer};
+        // Rows read after the count, in the same round trip, are as new as it.
+        const bool withRows = !known.kept(key);
+        const Database::Query queries[] = {{countOfChanges(), counted}, {statement, columns}};
+        std::size_t failed = 0;
+        auto answers = connection.queryTogether(std::span(queries).first(withRows ? 2 : 1), &failed);
+        // The count only spares reads. Without it the rows are read from the database, and what kept it from being
+        // read is told only if that read fails too, as the first word of what went wrong.
+        if (!answers && withRows && failed == 1) return answers.error();
+        if (!answers) {
+            Result<std::vector<ResultRow>> rows = connection.query(statement, columns);
+            if (!rows) return answers.error();
+            return rows;
+        }
+        known.agree(connection, (*answers)[0]);
+        if (withRows) {
+            known.keep(std::move(key), (*answers)[1]);
+            return std::move((*answers)[1]);
+        }
+    }
+    if (const std::vector<ResultRow>* rows = known.kept(key)) return *rows;
+    TRY_VALUE(rows, connection.query(statement, columns));
+    known.keep(std::move(key), rows);
     return rows;
 }
 

@@ -122,10 +122,11 @@ TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
 
 TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
     static constexpr Type number[] = {Type::Integer};
-    const auto together = [](std::initializer_list<Sql> statements) {
+    std::size_t failed = 0;
+    const auto together = [&](std::initializer_list<Sql> statements) {
         std::vector<Database::Query> queries;
         for (const Sql& statement : statements) queries.push_back({statement, number});
-        return db().queryTogether(queries);
+        return db().queryTogether(queries, &failed);
     };
     const auto numbersOf = [](const std::vector<ResultRow>& rows) {
         std::vector<int> found;
@@ -151,13 +152,14 @@ TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
         return {};
     })));
 
-    const Status failed = db().transaction([&]() -> Status {
+    const Status failedTogether = db().transaction([&]() -> Status {
         TRY(add(3));
         const FailingStatements failing("Marks");
         TRY(together({sql("select TallyNo from DBA.Tally"), sql("select Marks from DBA.Tally")}));
         return add(4);
     });
-    EXPECT_EQ(errorOf(failed), "Injected failure");
+    EXPECT_EQ(errorOf(failedTogether), "Injected failure");
+    EXPECT_EQ(failed, 1U);
     EXPECT_THAT(errorOf(together({sql("select TallyNo from DBA.Tally"), sql("delete from DBA.Tally")})),
                 HasSubstr("Only queries"));
     EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
@@ -309,6 +311,18 @@ TEST_P(OnAServer, NobodySeesADeadlock) {
     });
     EXPECT_GT(attempts, 2);
     EXPECT_THAT(numbers(), testing::ElementsAre(0, 1));
+}
+
+TEST_P(OnAServer, AQueryThatFailsOnTheServerAmongOthersIsNamedByItsPlace) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const Database::Query queries[] = {{sql("select TallyNo from DBA.Tally"), number},
+                                       {sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number},
+                                       {sql("select Marks from DBA.Tally"), number}};
+    std::size_t failed = 0;
+    EXPECT_EQ(errorOf(db().queryTogether(queries, &failed)), "Division by zero.");
+    EXPECT_EQ(failed, 1U);
+    EXPECT_TRUE(succeeded(db().queryTogether(std::span(queries).first(1), &failed)));
 }
 
 TEST_P(OnAServer, AReadThatFailsAfterTheCommitInTheSameRoundTripLeavesTheCommitStanding) {
