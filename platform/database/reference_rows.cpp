@@ -56,9 +56,10 @@ struct ReferenceAnswers {
             checkedTurn.reset();
             // A commit of this connection's own may have changed the set-up; the count read with it tells.
             static constexpr Type counted[] = {Type::Integer};
-            connection.readAfterEachCommit(
-                countOfChanges(), {std::begin(counted), std::end(counted)},
-                [this, &connection](Result<std::vector<ResultRow>> rows) { countAfterCommit(connection, rows); });
+            connection.readAfterEachCommit(countOfChanges(), {std::begin(counted), std::end(counted)},
+                                           [this, &connection](const Result<std::vector<ResultRow>>& rows) {
+                                               countAfterCommit(connection, rows);
+                                           });
         }
         return true;
     }
