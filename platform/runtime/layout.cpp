@@ -5,7 +5,7 @@
 namespace stock {
 namespace {
 
-Element captioned(ControlKind kind, std::string name, std::string caption, std::vector<Element> content = {}) {
+Element captioned(ControlKind kind, std::string name, std::string caption, Elements content = {}) {
     Element element(kind, std::move(name), std::move(content));
     element.traits.caption = std::move(caption);
     return element;
@@ -50,7 +50,16 @@ std::vector<ListColumn> headed(const std::string& heading, std::vector<ListColum
     return columns;
 }
 
-Element::Element(ControlKind kind, std::string name, std::vector<Element> content)
+Elements::Elements(std::initializer_list<Moved> given) {
+    list_.reserve(given.size());
+    for (const Moved& each : given) list_.push_back(std::move(each.element));
+}
+
+Elements::Elements(std::vector<Element> given) : list_(std::move(given)) {}
+
+Elements::operator std::vector<Element>() && { return std::move(list_); }
+
+Element::Element(ControlKind kind, std::string name, Elements content)
     : traits{.kind = kind, .name = std::move(name)}, children(std::move(content)) {}
 
 Element Element::hidden(bool is) && { return with(*this, &ControlTraits::hidden, is); }
@@ -63,8 +72,7 @@ Element Element::icon(Icon shown) && { return with(*this, &ControlTraits::icon, 
 Element Element::width(int characters) && { return with(*this, &ControlTraits::width, characters); }
 Element Element::height(int rows) && { return with(*this, &ControlTraits::height, rows); }
 
-Field::Field(const char* caption, std::vector<Element> controls)
-    : Element(ControlKind::Field, {}, std::move(controls)) {
+Field::Field(const char* caption, Elements controls) : Element(ControlKind::Field, {}, std::move(controls)) {
     const std::string owner = children.empty() ? "" : firstControlName(children.front());
     children.insert(children.begin(), label(owner.empty() ? "" : owner + ":PROMPT", caption));
 }
@@ -78,19 +86,15 @@ Element room(Element like) {
     return {ControlKind::Room, {}, {std::move(like).disabled()}};
 }
 
-Element group(std::string name, std::vector<Element> content) {
-    return {ControlKind::Group, std::move(name), std::move(content)};
-}
+Element group(std::string name, Elements content) { return {ControlKind::Group, std::move(name), std::move(content)}; }
 
-Element box(std::string name, std::string caption, std::vector<Element> content) {
+Element box(std::string name, std::string caption, Elements content) {
     return captioned(ControlKind::Box, std::move(name), std::move(caption), std::move(content));
 }
 
-Element sheet(std::string name, std::vector<Element> tabs) {
-    return {ControlKind::Sheet, std::move(name), std::move(tabs)};
-}
+Element sheet(std::string name, Elements tabs) { return {ControlKind::Sheet, std::move(name), std::move(tabs)}; }
 
-Element tab(std::string name, std::string caption, std::vector<Element> content) {
+Element tab(std::string name, std::string caption, Elements content) {
     return captioned(ControlKind::Tab, std::move(name), std::move(caption), std::move(content));
 }
 

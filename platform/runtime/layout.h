@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/picture.h"
@@ -104,13 +105,29 @@ struct ControlTraits {
     std::string formatFile;
 };
 
+struct Element;
+
+/// The children of an element. Those given in braces are moved into place, not copied: a window's definition is built
+/// afresh each time the window opens, and a copy at each level of braces would cost more than the window's work.
+class Elements {
+public:
+    struct Moved;
+    Elements() = default;
+    Elements(std::initializer_list<Moved> given);
+    Elements(std::vector<Element> given);
+    operator std::vector<Element>() &&;
+
+private:
+    std::vector<Element> list_;
+};
+
 /// A node of a definition. The empty Element stands for nothing.
 struct Element {
     ControlTraits traits;
     std::vector<Element> children;
 
     Element() = default;
-    Element(ControlKind kind, std::string name, std::vector<Element> content = {});
+    Element(ControlKind kind, std::string name, Elements content = {});
 
     Element hidden(bool is = true) &&;
     Element disabled(bool is = true) &&;
@@ -125,9 +142,15 @@ struct Element {
     Element height(int rows) &&;
 };
 
+/// One element in braces, which Elements moves on: the braces' own copy is const, but for this member.
+struct Elements::Moved {
+    Moved(Element given) : element(std::move(given)) {}
+    mutable Element element;
+};
+
 template <ControlKind Kind>
 struct Arrangement : Element {
-    Arrangement(std::initializer_list<Element> content) : Element(Kind, {}, content) {}
+    Arrangement(std::initializer_list<Elements::Moved> content) : Element(Kind, {}, content) {}
 };
 
 /// Top to bottom. Lists, text boxes and sheets take the spare height.
@@ -143,11 +166,11 @@ using Buttons = Arrangement<ControlKind::Buttons>;
 struct Field : Element {
     /// The label is named after the first control: "?INT4:TRNO:PROMPT".
     template <class... Controls>
-    Field(const char* caption, Controls... controls) : Field(caption, std::vector<Element>{std::move(controls)...}) {}
+    Field(const char* caption, Controls... controls) : Field(caption, Elements{std::move(controls)...}) {}
     template <class... Controls>
     Field(Element label, Controls... controls)
         : Element(ControlKind::Field, {}, {std::move(label), std::move(controls)...}) {}
-    Field(const char* caption, std::vector<Element> controls);
+    Field(const char* caption, Elements controls);
 };
 
 /// Spare room in a row or a column.
@@ -158,12 +181,12 @@ Element when(bool present, Element element);
 /// element is never shown nor worked.
 Element room(Element like);
 /// Has no frame and no layout of its own: its children are laid out as its parent's. It needs no name.
-Element group(std::string name, std::vector<Element> content);
+Element group(std::string name, Elements content);
 /// A frame with a caption around a column.
-Element box(std::string name, std::string caption, std::vector<Element> content);
-Element sheet(std::string name, std::vector<Element> tabs);
+Element box(std::string name, std::string caption, Elements content);
+Element sheet(std::string name, Elements tabs);
 /// Its content is a column.
-Element tab(std::string name, std::string caption, std::vector<Element> content);
+Element tab(std::string name, std::string caption, Elements content);
 
 Element label(std::string name, std::string caption);
 /// Shows a field; nothing can be typed.

@@ -23,8 +23,8 @@ Element priceRows(const char* amountPicture) {
 // clang-format on
 
 WindowDefinition adjustmentLine(const LineWindow& names, LineVariables& shown, const char* amountPicture,
-                                Element besideLocation, Element besideLotCaption, std::vector<Element> lotTabs = {}) {
-    std::vector<Element> general{
+                                Element besideLocation, Element besideLotCaption, Elements lotTabs = {}) {
+    std::vector<Element> general = Elements{
         Form{
             itemRows(names),
             Field{"Location ID:", entry("?INT2:LOCATIONID", INT2.LocationID, "@s10"), lookupButton("?CALLLOOKUP:2"),

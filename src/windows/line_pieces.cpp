@@ -114,10 +114,12 @@ Element lotGroup(const LotControls& names) { return group(names.holder, {lotList
 
 Element lotCaption() { return label("?PROMPTLOT", "Lot/Serialization").hidden(); }
 
-Element lineSheet(const LineWindow& names, std::vector<Element> general, std::vector<Element> lotTabs, Element note) {
-    std::vector<Element> tabs{tab("?TAB:1", "General", std::move(general)), volumeTab()};
-    tabs.insert(tabs.end(), lotTabs.begin(), lotTabs.end());
-    tabs.insert(tabs.end(), {extraFieldsTab(names.extraFields()), layersTab(names), lineRemarksTab(names.remarks)});
+Element lineSheet(const LineWindow& names, Elements general, Elements lotTabs, Element note) {
+    std::vector<Element> tabs = Elements{tab("?TAB:1", "General", std::move(general)), volumeTab()};
+    for (Element& lots : std::vector<Element>(std::move(lotTabs))) tabs.push_back(std::move(lots));
+    tabs.push_back(extraFieldsTab(names.extraFields()));
+    tabs.push_back(layersTab(names));
+    tabs.push_back(lineRemarksTab(names.remarks));
     return Column{
         sheet("?CURRENTTAB", std::move(tabs)),
         Buttons{editExtraFieldsButton(), std::move(note), stretch(), okButton(), cancelButton()},

@@ -24,8 +24,7 @@ Element lotGroup(const LotControls& names);
 Element lotCaption();
 
 /// The sheet and the buttons below it. `lotTabs` follow the Volume tab; `note` stands beside the buttons.
-Element lineSheet(const LineWindow& names, std::vector<Element> general, std::vector<Element> lotTabs = {},
-                  Element note = {});
+Element lineSheet(const LineWindow& names, Elements general, Elements lotTabs = {}, Element note = {});
 
 /// The names of a window's first and second lot list where it has two.
 LotControls firstLots(const char* holder);

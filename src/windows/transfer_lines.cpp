@@ -12,7 +12,7 @@ Element taxableRow(Picture picture) {
 }
 
 WindowDefinition locationTransferLine(const LineWindow& names, LineVariables& shown) {
-    const Element fields = Form{
+    Element fields = Form{
         Field{"Order No:", entry("?INT2:ORDERNO", INT2.OrderNo, "@s15"), lookupButton("?CALLLOOKUP:5"),
               label("?INT2:ORDERLINENO:PROMPT", "Order Line No:"),
               entry("?INT2:ORDERLINENO", INT2.OrderLineNo, "@n-14").width(7).disabled()},
@@ -28,11 +28,11 @@ WindowDefinition locationTransferLine(const LineWindow& names, LineVariables& sh
         remarksRow(),
     };
     return {"Update Location Transfer Detail",
-            lineSheet(names, {fields, lotCaption(), lotGroup(names.lots[0]), lotGroup(names.lots[1])})};
+            lineSheet(names, {std::move(fields), lotCaption(), lotGroup(names.lots[0]), lotGroup(names.lots[1])})};
 }
 
 Element interSiteSheet(const LineWindow& names, LineVariables& shown) {
-    const Element fields = Form{
+    Element fields = Form{
         Field{"Order No:", entry("?INT2:ORDERNO", INT2.OrderNo, "@s15").readOnly()},
         Field{"Order Line No:", entry("?INT2:ORDERLINENO", INT2.OrderLineNo, "@n-7"), lookupButton("?CALLLOOKUP:3")},
         itemRows(names),
@@ -50,7 +50,7 @@ Element interSiteSheet(const LineWindow& names, LineVariables& shown) {
     std::vector<Element> lotTabs;
     for (const LotControls& side : names.lots)
         lotTabs.push_back(tab(side.holder, "Lot/Serialization", {lotLists(side)}).hidden());
-    return lineSheet(names, {fields}, std::move(lotTabs));
+    return lineSheet(names, {std::move(fields)}, std::move(lotTabs));
 }
 
 WindowDefinition interSiteTransferLine(const LineWindow& names, LineVariables& shown) {
