@@ -63,10 +63,13 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     if ((*plan)->routine) return call(owner, *(*plan)->routine, statement.arguments(), wanted);
     const auto arguments = storableArguments(statement);
     if (!arguments) return spoil(arguments.error());
-    if (levels_.empty() && !startsWithWord(statement.text(), "select")) ++changes_;
+    const bool isQuery = startsWithWord(statement.text(), "select");
+    if (levels_.empty() && !isQuery) ++changes_;
+    const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
 
     for (int attempts = 1;; ++attempts) {
-        auto outcome = send(**plan, *arguments, wanted);
+        auto outcome = withRead && attempts == 1 ? sendWithReadAlong(**plan, *arguments, wanted)
+                                                 : send(**plan, *arguments, wanted);
         if (outcome) return outcome;
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
             return engineFailed(outcome.error());
@@ -149,6 +152,29 @@ Result<StatementOutcome> Database::Connection::send(const Plan& plan, std::span<
     return StatementOutcome{};
 }
 
+/// The read goes first. When it cannot be run, or fails, the query is sent by itself.
+Result<StatementOutcome> Database::Connection::sendWithReadAlong(const Plan& plan, const std::vector<Value>& arguments,
+                                                                 WantedRows wanted) {
+    const Status passed = passesCheck(readAlong_->statement);
+    const auto read = passed ? planOf(readAlong_->statement) : Result<std::shared_ptr<const Plan>>(passed.error());
+    if (!read || (*read)->routine || (*read)->changesSchema || plan.changesSchema) {
+        readAlong_->take(read ? Error{"Only a query can go along."} : read.error());
+        return send(plan, arguments, wanted);
+    }
+    const std::string texts[] = {(*read)->text, plan.text};
+    const std::vector<Value> both[] = {{}, arguments};
+    const WantedRows answers[] = {{readAlong_->columns}, wanted};
+    std::size_t failed = 0;
+    auto outcomes = driver_->runTogether(texts, both, answers, failed);
+    if (!outcomes) {
+        readAlong_->take(outcomes.error());
+        if (failed == 0 && !driver_->lostToAnother()) return send(plan, arguments, wanted);
+        return outcomes.error();
+    }
+    readAlong_->take(std::move((*outcomes)[0].rows));
+    return std::move((*outcomes)[1]);
+}
+
 Result<StatementOutcome> Database::Connection::call(Database& owner, const RoutineCall& routine,
                                                     std::span<const Value> arguments, WantedRows wanted) {
     if (wanted.columns.size() > 1) return tooFewColumns();
@@ -197,22 +223,22 @@ Status Database::Connection::commit() {
     levels_.pop_back();
     if (outermost) ++changes_;
     for (auto& undo : undos) onRollback(std::move(undo));
-    if (read && commitRead_) {
+    if (read && readAlong_) {
         if (*read)
-            commitRead_->take(std::move((*read)->rows));
+            readAlong_->take(std::move((*read)->rows));
         else
-            commitRead_->take(read->error());
+            readAlong_->take(read->error());
     }
     return {};
 }
 
 /// The read is checked before the commit, as it is sent with it: a program stopped at the check has committed nothing.
 Status Database::Connection::commitOutermost(std::optional<Result<StatementOutcome>>& read) {
-    if (!commitRead_) {
+    if (!readAlong_) {
         TRY(passesCheck(sql("commit")));
         return driver_->commit();
     }
-    const Sql& statement = commitRead_->statement;
+    const Sql& statement = readAlong_->statement;
     const Status passed = passesCheck(statement);
     TRY(passesCheck(sql("commit")));
     const auto plan = passed ? planOf(statement) : Result<std::shared_ptr<const Plan>>(passed.error());
@@ -220,7 +246,7 @@ Status Database::Connection::commitOutermost(std::optional<Result<StatementOutco
         read = plan ? Error{"Only a query can go with a commit."} : plan.error();
         return driver_->commit();
     }
-    return driver_->commitThenRead((*plan)->text, {commitRead_->columns}, read);
+    return driver_->commitThenRead((*plan)->text, {readAlong_->columns}, read);
 }
 
 void Database::Connection::rollBack() {

@@ -25,10 +25,12 @@ public:
         std::optional<RoutineCall> routine;
     };
 
-    /// A query that goes with each commit of an outermost transaction, and what takes its answer.
-    struct CommitRead {
+    /// A query that goes with each commit of an outermost transaction, and with queries while it is wanted; and what
+    /// takes its answer.
+    struct ReadAlong {
         Sql statement;
         std::vector<Type> columns;
+        std::function<bool()> wanted;
         std::function<void(Result<std::vector<ResultRow>>)> take;
     };
 
@@ -43,7 +45,7 @@ public:
     Status lock(std::string_view name);
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
-    void readAfterEachCommit(CommitRead read) { commitRead_ = std::move(read); }
+    void readAlong(ReadAlong read) { readAlong_ = std::move(read); }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
 
@@ -57,6 +59,8 @@ private:
 
     Result<std::shared_ptr<const Plan>> planOf(const Sql& statement);
     Result<StatementOutcome> send(const Plan& plan, std::span<const Value> arguments, WantedRows wanted);
+    Result<StatementOutcome> sendWithReadAlong(const Plan& plan, const std::vector<Value>& arguments,
+                                               WantedRows wanted);
     Result<StatementOutcome> call(Database& owner, const RoutineCall& routine, std::span<const Value> arguments,
                                   WantedRows wanted);
     Status attempt(const std::function<Status()>& work, Durability durability);
@@ -74,7 +78,7 @@ private:
     std::vector<Level> levels_;
     bool deadlocked_ = false;
     std::uint64_t changes_ = 0;
-    std::optional<CommitRead> commitRead_;
+    std::optional<ReadAlong> readAlong_;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

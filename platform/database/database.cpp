@@ -64,9 +64,9 @@ Status Database::lock(std::string_view name) { return connection_->lock(name); }
 Status Database::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {
     return connection_->onlyReading(patience, work);
 }
-void Database::readAfterEachCommit(Sql statement, std::vector<Type> columns,
-                                   std::function<void(Result<std::vector<ResultRow>>)> take) {
-    connection_->readAfterEachCommit({std::move(statement), std::move(columns), std::move(take)});
+void Database::readAlong(Sql statement, std::vector<Type> columns, std::function<bool()> wanted,
+                         std::function<void(Result<std::vector<ResultRow>>)> take) {
+    connection_->readAlong({std::move(statement), std::move(columns), std::move(wanted), std::move(take)});
 }
 bool Database::inTransaction() const { return connection_->inTransaction(); }
 std::uint64_t Database::changes() const { return connection_->changes(); }

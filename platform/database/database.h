@@ -98,11 +98,12 @@ public:
     /// writers. The engine refuses every write, and gives up on a statement that takes longer than `patience`.
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
 
-    /// Has `statement`, a query without arguments, run right after each commit of an outermost transaction, in the
-    /// same round trip where the engine can, and its rows, or its failure, handed to `take` once the commit has
-    /// succeeded. Another call takes its place.
-    void readAfterEachCommit(Sql statement, std::vector<Type> columns,
-                             std::function<void(Result<std::vector<ResultRow>>)> take);
+    /// Has `statement`, a query without arguments, go along with each commit of an outermost transaction, right after
+    /// it, and, while `wanted` answers true, with each query outside a transaction, right before it: in the same round
+    /// trip where the engine can. Its rows, or its failure, are handed to `take`: after a commit only once the commit
+    /// has succeeded; with a query, at once, and as failed when the query fails. Another call takes its place.
+    void readAlong(Sql statement, std::vector<Type> columns, std::function<bool()> wanted,
+                   std::function<void(Result<std::vector<ResultRow>>)> take);
 
     /// Whether a transaction is open.
     bool inTransaction() const;

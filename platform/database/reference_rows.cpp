@@ -54,12 +54,13 @@ struct ReferenceAnswers {
             database = &connection;
             count = -1;
             checkedTurn.reset();
-            // A commit of this connection's own may have changed the set-up; the count read with it tells.
+            // A commit of this connection's own may have changed the set-up; the count read with it tells. The
+            // turn's first query brings the count along, for a read of the set-up may well follow it.
             static constexpr Type counted[] = {Type::Integer};
-            connection.readAfterEachCommit(countOfChanges(), {std::begin(counted), std::end(counted)},
-                                           [this, &connection](const Result<std::vector<ResultRow>>& rows) {
-                                               countAfterCommit(connection, rows);
-                                           });
+            connection.readAlong(
+                countOfChanges(), {std::begin(counted), std::end(counted)},
+                [this, &connection] { return database == &connection && currentTurn() && !this->counted(connection); },
+                [this, &connection](const Result<std::vector<ResultRow>>& rows) { countRead(connection, rows); });
         }
         return true;
     }
@@ -93,7 +94,7 @@ struct ReferenceAnswers {
         agree(connection, now.as<int>(), currentTurn().value_or(0));
     }
 
-    void countAfterCommit(const Database& connection, const Result<std::vector<ResultRow>>& rows) {
+    void countRead(const Database& connection, const Result<std::vector<ResultRow>>& rows) {
         if (database != &connection) return;
         if (!rows || !currentTurn()) {
             checkedTurn.reset();

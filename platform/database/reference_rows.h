@@ -10,9 +10,10 @@ namespace stock {
 /// Rows of the tables that the company's set-up keeps and documents only read: settings, items, locations,
 /// warehouses, units, periods, logins and rights. Their triggers count every change in `DBA.ZKReferenceChanges`, and
 /// an answer is given again without asking the database while that count stands as it did when the answer was read.
-/// The count is read once a turn of the user's, and again after a write of this connection's own (with a commit, in
-/// the commit's own round trip), so a change that another user makes is seen at the next turn, as a setting is. Inside
-/// a transaction, on a thread that runs no window, and while the count cannot be read, every read goes to the database.
+/// The count is read once a turn of the user's (with the turn's first query, in its round trip), and again after a
+/// write of this connection's own (with a commit, in the commit's own round trip), so a change that another user makes
+/// is seen at the next turn, as a setting is. Inside a transaction, on a thread that runs no window, and while the
+/// count cannot be read, every read goes to the database.
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns);
 
 /// The first column of the first row of referenceRows(); null when there is no row.

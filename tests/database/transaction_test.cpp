@@ -90,13 +90,15 @@ TEST_P(Transactions, NothingIsKeptAfterAFailurePassedOverAnExceptionOrAFailedCom
 struct ReadsAfterCommits {
     explicit ReadsAfterCommits(const std::string& query) {
         static constexpr Type counted[] = {Type::Integer};
-        db().readAfterEachCommit(
-            Sql::trusted(query, {}), {std::begin(counted), std::end(counted)},
+        db().readAlong(
+            Sql::trusted(query, {}), {std::begin(counted), std::end(counted)}, [this] { return wanted; },
             [this](Result<std::vector<ResultRow>> rows) {
                 seen.push_back(rows ? std::to_string(rows->at(0).at(0).as<int>()) : rows.error().message);
             });
     }
     std::vector<std::string> seen;
+    /// Whether it also goes along with queries outside a transaction.
+    bool wanted = false;
 };
 
 TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
@@ -118,6 +120,28 @@ TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
     EXPECT_TRUE(succeeded(add(6)));
     EXPECT_THAT(counts.seen, testing::ElementsAre("3", "Injected failure"));
     EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 3, 5, 6));
+}
+
+TEST_P(Transactions, AReadThatGoesAlongWithQueriesIsAsNewAsTheyAreAndCannotFailThem) {
+    ReadsAfterCommits counts("select count(*) from DBA.Tally");
+    counts.wanted = true;
+    ASSERT_TRUE(succeeded(add(1)));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1));
+    EXPECT_TRUE(succeeded(db().transaction([]() -> Status {
+        TRY(add(2));
+        EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+        return {};
+    })));
+    {
+        const FailingStatements failing("count(*)");
+        EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+    }
+    EXPECT_EQ(errorOf(db().scalar<int>(sql("select TallyNo / (TallyNo - TallyNo) from DBA.Tally"))),
+              "Division by zero.");
+    counts.wanted = false;
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+    // Neither the write nor the query in the transaction took it along; the commit did.
+    EXPECT_THAT(counts.seen, testing::ElementsAre("1", "2", "Injected failure", "Division by zero."));
 }
 
 TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
