@@ -122,9 +122,9 @@ Line primed(const INTRANSHDR& document, Line line, int lineNo) {
 }
 
 Status insertLine(Line& line) {
-    TRY_VALUE(document, lockEditableDocument(line.SiteID, line.Sys));
-    TRY_VALUE(lastNo, db().scalar<int>(sql("select first LineNo from DBA.INTransDtl where ? order by LineNo desc",
-                                           ofDocument(document))));
+    TRY_VALUE(locked, lockDocumentWithLastLineNo(line.SiteID, line.Sys));
+    const auto& [document, lastNo] = locked;
+    TRY(needsEditable(document));
     if (line.LineItemKind.empty()) line.LineItemKind = "N";
     LineEntry entry{primed(document, line, lastNo + 1)};
     TRY(insertRecord(entry.line));
@@ -137,8 +137,9 @@ Status insertLine(Line& line) {
 }
 
 Status updateLine(const Line& before, const Line& after) {
-    TRY_VALUE(document, lockDocument(before.SiteID, before.Sys));
-    TRY_VALUE(entry, readEntry(document, before.LineNo));
+    TRY_VALUE(locked, lockDocumentWithEntry(before.SiteID, before.Sys, before.LineNo));
+    const INTRANSHDR& document = locked.document;
+    TRY_VALUE(entry, locked.takeEntry());
     const Line& stored = entry.side(before.LineNo);
     Line wanted = withChanges(stored, before, after);
     keepLedgerFields(document, wanted, stored);
@@ -159,8 +160,10 @@ Status giveBack(const INTRANSHDR& document, std::span<const LineEntry> entries) 
 }
 
 Status removeLine(const Line& line) {
-    TRY_VALUE(document, lockEditableDocument(line.SiteID, line.Sys));
-    TRY_VALUE(entry, readEntry(document, line.LineNo));
+    TRY_VALUE(locked, lockDocumentWithEntry(line.SiteID, line.Sys, line.LineNo));
+    const INTRANSHDR& document = locked.document;
+    TRY(needsEditable(document));
+    TRY_VALUE(entry, locked.takeEntry());
     if (line.LineNo != entry.line.LineNo) return companionIsKept;
     TRY(giveBack(document, {&entry, 1}));
     if (entry.companion) TRY(deleteRecord(*entry.companion));

@@ -92,19 +92,23 @@ Status replaceLot(const INTRANSHDR& document, const LineEntry& entry, const INTR
 }
 
 Status insertLot(INTRANSLOT& lot) {
-    TRY_VALUE(document, lockEditableDocument(lot.SiteID, lot.Sys));
+    TRY_VALUE(locked, lockDocumentWithEntry(lot.SiteID, lot.Sys, lot.LineNo));
+    const INTRANSHDR& document = locked.document;
+    TRY(needsEditable(document));
     // The form asked when the lot was typed; another user may have put it on the line since.
     TRY_VALUE(taken, db().exists(sql("select 1 from DBA.INTransLot where ?", ofLot(lot))));
     if (taken) return refused("This lot is already on the line.");
-    TRY_VALUE(entry, readEntry(document, lot.LineNo));
+    TRY_VALUE(entry, locked.takeEntry());
     lot.TransCode = entry.side(lot.LineNo).TransCode;
     lot.Mirrored = 0;
     return replaceLot(document, entry, nullptr, &lot);
 }
 
 Status updateLot(const INTRANSLOT& before, const INTRANSLOT& after) {
-    TRY_VALUE(document, lockEditableDocument(before.SiteID, before.Sys));
-    TRY_VALUE(entry, readEntry(document, before.LineNo));
+    TRY_VALUE(locked, lockDocumentWithEntry(before.SiteID, before.Sys, before.LineNo));
+    const INTRANSHDR& document = locked.document;
+    TRY(needsEditable(document));
+    TRY_VALUE(entry, locked.takeEntry());
     TRY_VALUE(stored, readLot(before));
     if (stored.Mirrored) return mirrorIsKept;
     INTRANSLOT wanted = withChanges(stored, before, after);

@@ -1,23 +1,27 @@
 #include "platform/routines/stock_book.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "platform/records/setup.h"
 #include "platform/routines/rows.h"
 
 namespace stock {
 namespace {
 
-/// The items and locations of the lines, each read once and all together, by their ids in upper case.
+/// The items and locations of the lines, each read once and all together, by their ids in upper case, and the
+/// document's period with them.
 struct Goods {
     std::map<std::string, INITEM> items;
     std::map<std::string, INLOCATION> locations;
+    std::optional<ZKPERIOD> period;
 };
 
-Result<Goods> readGoods(std::span<const INTRANSDTL* const> lines) {
-    std::vector<TableRead> reads;
+Result<Goods> readGoods(const INTRANSHDR& document, std::span<const INTRANSDTL* const> lines) {
+    if (lines.empty()) return Goods{};
+    // The period comes first, and is read even when nothing will move: that costs less than a round trip of its own.
+    std::vector<TableRead> reads{{&ZKPERIOD::table(), sql("PeriodID=?", document.PeriodID)}};
     // The key of each read.
-    std::vector<std::string> ids;
+    std::vector<std::string> ids{""};
     const auto readOnce = [&](const Table& table, std::string_view column, const std::string& value) {
         std::string id = upper(clipped(value));
         for (std::size_t at = 0; at < reads.size(); ++at)
@@ -31,7 +35,8 @@ Result<Goods> readGoods(std::span<const INTRANSDTL* const> lines) {
     }
     TRY_VALUE(answers, selectRowsTogether(reads));
     Goods goods;
-    for (std::size_t at = 0; at < reads.size(); ++at) {
+    if (!answers[0].empty()) goods.period = recordsOf<ZKPERIOD>(answers[0]).front();
+    for (std::size_t at = 1; at < reads.size(); ++at) {
         if (answers[at].empty()) continue;
         if (reads[at].table == &INITEM::table())
             goods.items.emplace(ids[at], recordsOf<INITEM>(answers[at]).front());
@@ -52,8 +57,7 @@ bool moves(const Place& place) {
 }
 
 /// A form asks when it opens, but the period may be closed while it is open.
-Status needsUnclosedPeriod(const INTRANSHDR& document) {
-    TRY_VALUE(period, selectRecord<ZKPERIOD>(sql("PeriodID=?", document.PeriodID)));
+Status needsUnclosedPeriod(const INTRANSHDR& document, const std::optional<ZKPERIOD>& period) {
     return period && period->isClosed() ? refusalAbout(document, "is in a closed period") : Status();
 }
 
@@ -106,7 +110,8 @@ Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const Li
     StockBook book(document);
     std::vector<const INTRANSDTL*> lines;
     for (const auto& [key, line] : sorted) lines.push_back(line);
-    TRY_VALUE(goods, readGoods(lines));
+    TRY_VALUE(goods, readGoods(document, lines));
+    book.period_ = goods.period;
     for (const auto& [key, line] : sorted) {
         const auto item = goods.items.find(key.first);
         if (item == goods.items.end()) return refused("There is no item " + line->ItemID + ".");
@@ -132,7 +137,7 @@ void StockBook::countLot(const INTRANSDTL& line, const INTRANSLOT& lot, int sign
 
 Status StockBook::close() {
     if (std::ranges::any_of(places_, [](const auto& entry) { return moves(entry.second); }))
-        TRY(needsUnclosedPeriod(*document_));
+        TRY(needsUnclosedPeriod(*document_, period_));
     for (auto& [key, place] : places_) {
         TRY(place.holding.store());
         TRY(writeBalances(place, document_->PeriodID));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/records/items.h"
 #include "platform/records/locations.h"
 #include "platform/records/lots.h"
+#include "platform/records/setup.h"
 #include "platform/routines/holding.h"
 #include "platform/routines/stored_document.h"
 
@@ -72,6 +74,8 @@ private:
     static Key keyOf(const INTRANSDTL& line);
 
     const INTRANSHDR* document_;
+    /// As read when the book was opened.
+    std::optional<ZKPERIOD> period_;
     std::map<Key, Place> places_;
 };
 

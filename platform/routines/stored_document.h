@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/records/documents.h"
@@ -31,6 +32,19 @@ struct LineEntry {
 
 /// By the number of the line or of its companion.
 Result<LineEntry> readEntry(const INTRANSHDR& document, int lineNo);
+
+/// A document, locked, and the entry of one of its lines, as read with it.
+struct LockedEntry {
+    INTRANSHDR document;
+    std::optional<LineEntry> entry;
+
+    /// The entry, or the refusal that the line no longer exists.
+    Result<LineEntry> takeEntry();
+};
+/// lockDocument() and readEntry() in one round trip where the engine can.
+Result<LockedEntry> lockDocumentWithEntry(std::string_view site, int sys, int lineNo);
+/// lockDocument(), and the number of its last line, 0 when it has none, in one round trip where the engine can.
+Result<std::pair<INTRANSHDR, int>> lockDocumentWithLastLineNo(std::string_view site, int sys);
 /// In the order of their numbers.
 Result<std::vector<LineEntry>> readEntries(const INTRANSHDR& document);
 
