@@ -31,11 +31,45 @@ bool FILEMANAGER::fetch() { return reported(readInto(layout_.primaryKey, keyIn(v
 
 bool FILEMANAGER::refresh() {
     if (stored_->empty()) return fetch();
+    const auto row = select(layout_.primaryKey, keyIn(*stored_));
+    if (!row) return reported(row.error());
+    refreshFrom(*row);
+    return row->has_value();
+}
+
+void FILEMANAGER::refreshFrom(const std::optional<ResultRow>& row) {
+    if (!row) return clear();
+    if (stored_->empty()) return load(*row);
     const Snapshot before = snapshot();
-    if (!reported(readInto(layout_.primaryKey, keyIn(before.stored)))) return false;
+    load(*row);
     for (std::size_t at = 0; at < layout_.columns.size(); ++at)
         if (before.values[at] != before.stored[at]) field(layout_.columns[at]).set(before.values[at]);
-    return true;
+}
+
+std::vector<bool> FILEMANAGER::readTogether(std::span<const TogetherRead> reads) {
+    std::vector<TableRead> selections;
+    for (const TogetherRead& read : reads) {
+        FILEMANAGER& file = *read.file;
+        const bool refreshes = read.key.empty();
+        const ResultRow key = !refreshes ? read.key : file.keyIn(file.stored_->empty() ? file.values() : *file.stored_);
+        const Result<Sql> selection = file.selection(file.layout_.primaryKey, key);
+        if (!selection) return std::vector<bool>(reads.size(), reported(selection.error()));
+        selections.push_back({&file.layout_, *selection});
+    }
+    const auto answers = selectRowsTogether(selections);
+    if (!answers) return std::vector<bool>(reads.size(), reported(answers.error()));
+    std::vector<bool> found;
+    for (std::size_t at = 0; at < reads.size(); ++at) {
+        FILEMANAGER& file = *reads[at].file;
+        const std::vector<ResultRow>& rows = (*answers)[at];
+        const std::optional<ResultRow> row = rows.empty() ? std::nullopt : std::optional(rows.front());
+        if (reads[at].key.empty())
+            file.refreshFrom(row);
+        else
+            row ? file.load(*row) : file.clear();
+        found.push_back(row.has_value());
+    }
+    return found;
 }
 
 Result<bool> FILEMANAGER::rowExists() const {
@@ -57,6 +91,12 @@ Result<bool> FILEMANAGER::readInto(TableKey key, std::span<const Value> values) 
 }
 
 Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<const Value> values) const {
+    TRY_VALUE(condition, selection(key, values));
+    TRY_VALUE(rows, selectRows(layout_, condition));
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+}
+
+Result<Sql> FILEMANAGER::selection(TableKey key, std::span<const Value> values) const {
     std::vector<const TableColumn*> columns = columnsOf(key);
     if (values.size() > columns.size()) return Error{"The key of " + std::string(layout_.name) + " has fewer columns."};
     Sql condition = keyCondition(columns, values);
@@ -69,9 +109,7 @@ Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<con
     for (std::size_t at = values.size(); at < columns.size(); ++at)
         order += (order.empty() ? "order by " : ",") + quotedName(*columns[at]);
     condition += Sql::trusted(order + " limit 1");
-
-    TRY_VALUE(rows, selectRows(layout_, condition));
-    return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+    return condition;
 }
 
 Status FILEMANAGER::insert(Durability durability) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,15 @@ public:
 
     /// The read for stored routines, which hand a failure on.
     Result<bool> read(TableKey key, std::initializer_list<Value> values);
+
+    /// One read of readTogether(): by these values of the primary key, as find() has it, or, without them, refresh().
+    struct TogetherRead {
+        FILEMANAGER* file;
+        ResultRow key;
+    };
+    /// The reads that a window makes at once, in one round trip where the engine can. Answers for each whether its row
+    /// was found; a failure fails them all, and is reported once.
+    static std::vector<bool> readTogether(std::span<const TogetherRead> reads);
 
     /// Adds the row and reads it back, so that what the database assigned stands in the buffer.
     Status insert(Durability durability = Durability::Flushed);
@@ -94,6 +104,10 @@ protected:
 private:
     static bool reported(const Result<bool>& found);
     Result<std::optional<ResultRow>> select(TableKey key, std::span<const Value> values) const;
+    /// The condition and order of select().
+    Result<Sql> selection(TableKey key, std::span<const Value> values) const;
+    /// What refresh() does with the row that it read.
+    void refreshFrom(const std::optional<ResultRow>& row);
     Result<bool> readInto(TableKey key, std::span<const Value> values);
     ResultRow keyIn(const ResultRow& row) const;
     std::shared_ptr<void> recordOf(const ResultRow& row) const;
@@ -168,8 +182,8 @@ struct TableRead {
     const Table* table;
     Sql conditionAndOrder;
 };
-/// The rows of each read, as selectRows() has them; in a transaction they are read in one round trip where the engine
-/// can, so that none may rest on what another answers.
+/// The rows of each read, as selectRows() has them, in one round trip where the engine can, so that none may rest on
+/// what another answers; but for those of the set-up outside a transaction, which come from what the thread keeps.
 Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads);
 
 template <class Record>

@@ -196,23 +196,29 @@ Result<bool> rowsExist(const Table& table, const Sql& condition) {
 }
 
 Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads) {
-    std::vector<std::vector<ResultRow>> answers;
-    // Outside a transaction the set-up may be read from what the thread keeps of it.
-    if (!db().inTransaction()) {
-        for (const TableRead& read : reads) {
-            TRY_VALUE(rows, selectRows(*read.table, read.conditionAndOrder));
-            answers.push_back(std::move(rows));
-        }
-        return answers;
-    }
+    // Outside a transaction the set-up may be read from what the thread keeps of it, each read by itself.
+    const auto kept = [inTransaction = db().inTransaction()](const TableRead& read) {
+        return !inTransaction && read.table->use == TableUse::Reference;
+    };
     std::vector<Database::Query> queries;
-    queries.reserve(reads.size());
     for (const TableRead& read : reads) {
+        if (kept(read)) continue;
         const TableFacts& facts = factsOf(*read.table);
         queries.push_back(
             {sql("select ? from ? where ?", facts.columnList, facts.name, read.conditionAndOrder), facts.types});
     }
-    return db().queryTogether(queries);
+    TRY_VALUE(together, db().queryTogether(queries));
+    std::vector<std::vector<ResultRow>> answers(reads.size());
+    auto next = together.begin();
+    for (std::size_t at = 0; at < reads.size(); ++at) {
+        if (!kept(reads[at])) {
+            answers[at] = std::move(*next++);
+            continue;
+        }
+        TRY_VALUE(rows, selectRows(*reads[at].table, reads[at].conditionAndOrder));
+        answers[at] = std::move(rows);
+    }
+    return answers;
 }
 
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {

@@ -120,6 +120,28 @@ TEST_P(Files, AStaleCopyUndoesNothingOfAnotherUser) {
     EXPECT_FALSE(*there);
 }
 
+TEST_P(Files, ReadsTogetherFindOrRefreshEachBufferAsAloneAndFailTogether) {
+    File<Crate> other{"OTH"};
+    ASSERT_TRUE(crate.find("N", 1));
+    company.run("update DBA.Crate set Kilos = 9");
+    crate.Packed = Date::of(2026, 5, 5);
+    const FILEMANAGER::TogetherRead reads[] = {{&other, {"n", 2}}, {&crate, {}}};
+    EXPECT_THAT(FILEMANAGER::readTogether(reads), testing::ElementsAre(true, true));
+    EXPECT_EQ(other.Order, "x");
+    EXPECT_EQ(crate.values(), (ResultRow{"N", 1, "X", 9_d, Date::of(2026, 5, 5), 0}));
+    EXPECT_TRUE(crate.changed(crate.Packed)) << "what was typed stays unstored";
+
+    const FILEMANAGER::TogetherRead missing[] = {{&other, {"S", 1}}, {&crate, {}}};
+    EXPECT_THAT(FILEMANAGER::readTogether(missing), testing::ElementsAre(false, true));
+    EXPECT_FALSE(other.holdsRow());
+    {
+        const FailingStatements failing("Crate");
+        EXPECT_THAT(FILEMANAGER::readTogether(reads), testing::ElementsAre(false, false));
+    }
+    EXPECT_EQ(crate.Kilos, 9_d) << "a failed read leaves the buffers as they were";
+    EXPECT_TRUE(crate.changed(crate.Packed));
+}
+
 TEST_P(Files, AStoreThatWasRolledBackCanBeMadeAgain) {
     ASSERT_TRUE(crate.find("N", 1));
     crate.Kilos = 8;

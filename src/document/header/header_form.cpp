@@ -85,6 +85,14 @@ void HeaderForm::reread() const {
     endWindow(stop(deletedMeanwhile));
 }
 
+void HeaderForm::rereadWithTotals() const {
+    const FILEMANAGER::Snapshot before = INT4.snapshot();
+    const FILEMANAGER::TogetherRead reads[] = {{&VSU, {INT4.SiteID, INT4.Sys}}, {&INT4, {}}};
+    if (FILEMANAGER::readTogether(reads).back()) return;
+    INT4.restore(before);
+    endWindow(stop(deletedMeanwhile));
+}
+
 void HeaderForm::endIfDeleted() const {
     if (!orRefuse(INT4.rowExists())) endWindow(stop(deletedMeanwhile));
 }

@@ -79,6 +79,8 @@ public:
     void store() const;
     /// Reads the document again, and keeps what was typed and not yet stored.
     void reread() const;
+    /// reread(), and the document's totals with it, in one round trip where the engine can.
+    void rereadWithTotals() const;
 
     const DocumentKind& kind;
     const HeaderTraits traits;

@@ -48,10 +48,7 @@ void addLinesList(HeaderForm& form, const LineListRules& rules) {
             },
         .after = [&form](Request, Response) { afterLineForm(form); },
     });
-    form.on(Moment::LinesChanged, [&form] {
-        VSU.find(INT4.SiteID, INT4.Sys);
-        form.reread();
-    });
+    form.on(Moment::LinesChanged, [&form] { form.rereadWithTotals(); });
     addRights(form);
 }
 
