@@ -154,6 +154,14 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     while (whole.starts_with('0')) whole.remove_prefix(1);
     if (whole.size() > maxDigits) return std::nullopt;
     fraction = fraction.substr(0, maxPlaces + 1);
+    if (whole.size() + fraction.size() <= limbDigits && fraction.size() <= maxPlaces) {
+        // What the database gives back fits a limb: no rounding, and no wide arithmetic.
+        std::uint64_t units = 0;
+        for (const std::string_view digits : {whole, fraction})
+            for (const char digit : digits) units = units * 10 + static_cast<std::uint64_t>(digit - '0');
+        const auto places = static_cast<int>(fraction.size());
+        return Builder::of(negative ? -static_cast<Units>(units) : static_cast<Units>(units), places);
+    }
     Wide magnitude(0);
     for (const std::string_view digits : {whole, fraction})
         for (const char digit : digits) magnitude = magnitude.times(10).plus(Wide(digit - '0'), 1);

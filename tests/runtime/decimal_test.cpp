@@ -63,6 +63,18 @@ TEST(Decimal, OverflowSpreadsAndNoFieldAcceptsIt) {
 TEST(Decimal, ReadsOnlyPlainNotation) {
     EXPECT_EQ(Decimal::parse("-.5"), -0.5_d);
     EXPECT_EQ(Decimal::parse("+007."), 7);
+    // Either side of nineteen digits, and of twenty places, where short numbers take a quicker road.
+    const std::pair<const char*, const char*> read[] = {
+        {"-130000.0000", "-130000"},
+        {"9999999999999999999", "9999999999999999999"},
+        {"-99999999999999999999", "-99999999999999999999"},
+        {"0000000000000000000000.5", "0.5"},
+        {"0.1234567890123456789", "0.1234567890123456789"},
+        {"0.00000000000000000001", "0.00000000000000000001"},
+        {"0.000000000000000000015", "0.00000000000000000002"},
+        {"-0.000000000000000000005", "-0.00000000000000000001"},
+    };
+    for (const auto& [text, number] : read) EXPECT_EQ(Decimal::parse(text)->toString(), number) << text;
     for (const char* text : {"", "-", ".", "1e3", "1,000", " 1", "1.2.3", "100000000000000000000000000000000000000"})
         EXPECT_FALSE(Decimal::parse(text)) << text;
 }
