@@ -1,5 +1,6 @@
 #include "platform/database/connection.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -57,6 +58,8 @@ void checkStatementsWith(std::function<Status(const Sql&)> check) {
 
 Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& statement, WantedRows wanted) {
     TRY(ready());
+    if (!held_.empty())
+        if (std::optional<Result<StatementOutcome>> held = takeHeld(statement, wanted)) return std::move(*held);
     if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
     const auto plan = planOf(statement);
     if (!plan) return spoil(plan.error());
@@ -77,6 +80,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
 }
 
 Status Database::Connection::changeLater(Database& owner, const Sql& statement, const Error& ifNone) {
+    held_.clear();
     const auto runNow = [&]() -> Status {
         TRY_VALUE(outcome, run(owner, statement, {}));
         return outcome.written > 0 ? Status() : ifNone;
@@ -111,7 +115,7 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
             return spoil(Error{"Only queries can go together."});
         texts.push_back((*plan)->text);
         arguments.push_back(std::move(*storable));
-        wanted.push_back({query.columns});
+        wanted.push_back({query.columns, query.most});
     }
     if (texts.empty()) return std::vector<StatementOutcome>();
     for (int attempts = 1;; ++attempts) {
@@ -120,6 +124,47 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
             return engineFailed(outcomes.error());
     }
+}
+
+void Database::Connection::readAhead(std::span<const Database::Query> queries) {
+    held_.clear();
+    if (!levels_.empty() || queries.empty() || !driver_->sendsTogether()) return;
+    std::vector<Database::Query> sent;
+    const bool withCount = readAlong_ && readAlong_->wanted();
+    if (withCount) sent.push_back({readAlong_->statement, readAlong_->columns});
+    sent.insert(sent.end(), queries.begin(), queries.end());
+    const auto hold = [&](std::size_t at, Result<StatementOutcome> outcome) {
+        const Database::Query& query = sent[at];
+        held_.push_back(
+            {query.statement, {query.columns.begin(), query.columns.end()}, query.most, std::move(outcome)});
+    };
+    std::size_t failed = 0;
+    auto outcomes = runTogether(sent, failed);
+    if (!outcomes) {
+        // The query that failed fails when it is run; those before and after it are asked again.
+        if (withCount && failed == 0) readAlong_->take(outcomes.error());
+        if (failed < sent.size() && !(withCount && failed == 0)) hold(failed, outcomes.error());
+        return;
+    }
+    if (withCount) readAlong_->take(std::move(outcomes->front().rows));
+    for (std::size_t at = withCount ? 1 : 0; at < sent.size(); ++at) hold(at, std::move((*outcomes)[at]));
+}
+
+/// Anything but a query outside a transaction may change what was read ahead, so the answers held go.
+std::optional<Result<StatementOutcome>> Database::Connection::takeHeld(const Sql& statement, WantedRows wanted) {
+    if (!levels_.empty() || !startsWithWord(statement.text(), "select")) {
+        held_.clear();
+        return std::nullopt;
+    }
+    const auto answers = [&](const Held& held) {
+        return held.statement.text() == statement.text() && held.statement.arguments() == statement.arguments() &&
+               std::ranges::equal(held.columns, wanted.columns) && held.most == wanted.most;
+    };
+    const auto found = std::ranges::find_if(held_, answers);
+    if (found == held_.end()) return std::nullopt;
+    Result<StatementOutcome> outcome = std::move(found->outcome);
+    held_.erase(found);
+    return outcome;
 }
 
 Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::planOf(const Sql& statement) {
@@ -192,6 +237,7 @@ Result<StatementOutcome> Database::Connection::call(Database& owner, const Routi
 }
 
 Status Database::Connection::transaction(const std::function<Status()>& work, Durability durability) {
+    held_.clear();
     if (!levels_.empty()) return attempt(work, durability);
     for (int attempts = 1;; ++attempts) {
         deadlocked_ = false;

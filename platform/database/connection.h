@@ -46,6 +46,9 @@ public:
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
     void readAlong(ReadAlong read) { readAlong_ = std::move(read); }
+    /// What ReadAhead does.
+    void readAhead(std::span<const Database::Query> queries);
+    void dropHeldAnswers() { held_.clear(); }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
 
@@ -79,6 +82,16 @@ private:
     bool deadlocked_ = false;
     std::uint64_t changes_ = 0;
     std::optional<ReadAlong> readAlong_;
+
+    /// An answer that was read ahead, and the query that it answers.
+    struct Held {
+        Sql statement;
+        std::vector<Type> columns;
+        std::size_t most;
+        Result<StatementOutcome> outcome;
+    };
+    std::optional<Result<StatementOutcome>> takeHeld(const Sql& statement, WantedRows wanted);
+    std::vector<Held> held_;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

@@ -77,6 +77,12 @@ Database& db() {
     return *threadDatabase;
 }
 
+ReadAhead::ReadAhead(std::span<const Database::Query> queries) : database_(db()) {
+    database_.connection_->readAhead(queries);
+}
+
+ReadAhead::~ReadAhead() { database_.connection_->dropHeldAnswers(); }
+
 Database* exchangeThreadDatabase(Database* database) { return std::exchange(threadDatabase, database); }
 
 ThreadConnection::ThreadConnection(std::unique_ptr<Database> database)

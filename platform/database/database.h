@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,7 +52,17 @@ public:
     struct Query {
         Sql statement;
         std::span<const Type> columns;
+        /// As exists() and first() ask: at most this many rows.
+        std::size_t most = std::numeric_limits<std::size_t>::max();
     };
+    /// The query of exists().
+    static Query existsQuery(Sql statement) { return {std::move(statement), {}, 1}; }
+    /// The query of scalar<T>().
+    template <class T>
+    static Query scalarQuery(Sql statement) {
+        static constexpr Type type = typeOf<T>();
+        return {std::move(statement), {&type, 1}, 1};
+    }
     /// The rows of each query, as query() has them. The queries run in order, in one round trip where the engine can,
     /// so that none may rest on what another answers; the first that fails fails them all, and `failed`, if given, is
     /// then its place, or the number of queries when it was none of them.
@@ -119,11 +130,28 @@ public:
     explicit Database(std::unique_ptr<Connection> connection);
 
 private:
+    friend class ReadAhead;
     std::unique_ptr<Connection> connection_;
 };
 
 /// The calling thread's connection.
 Database& db();
+
+/// Queries that the code in its scope is about to run one after another, outside a transaction, and that need not
+/// wait for one another's answers: where the engine can, they go to the server together when it is made, and with
+/// the set-up's change count when that is wanted (Database::readAlong()). Each of them that is then run as it was
+/// given, with the same columns and nothing written in between, takes its answer from here, once; what is not taken
+/// goes when the scope ends. The one that fails fails when it is run; the others then run by themselves.
+class ReadAhead {
+public:
+    explicit ReadAhead(std::span<const Database::Query> queries);
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+    ~ReadAhead();
+
+private:
+    Database& database_;
+};
 
 /// Makes a connection the calling thread's for as long as it lives.
 class ThreadConnection {

@@ -62,6 +62,8 @@ public:
         }
         return outcomes;
     }
+    /// Whether runTogether() sends its queries in one round trip.
+    virtual bool sendsTogether() const { return false; }
     /// Any number of statements without arguments or rows.
     virtual Status command(const std::string& text) = 0;
     /// A command that changes the schema.

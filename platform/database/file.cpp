@@ -77,6 +77,11 @@ Result<bool> FILEMANAGER::rowExists() const {
     return rowsExist(layout_, keyCondition(columnsOf(layout_.primaryKey), keyIn(*stored_)));
 }
 
+std::optional<Database::Query> FILEMANAGER::rowExistsQuery() const {
+    if (stored_->empty() || layout_.use == TableUse::Reference) return std::nullopt;
+    return stock::rowsExistQuery(layout_, keyCondition(columnsOf(layout_.primaryKey), keyIn(*stored_)));
+}
+
 Result<bool> FILEMANAGER::read(TableKey key, std::initializer_list<Value> values) { return readInto(key, values); }
 
 bool FILEMANAGER::reported(const Result<bool>& found) {
@@ -94,6 +99,12 @@ Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<con
     TRY_VALUE(condition, selection(key, values));
     TRY_VALUE(rows, selectRows(layout_, condition));
     return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
+}
+
+std::optional<Database::Query> FILEMANAGER::readQuery(TableKey key, std::initializer_list<Value> values) const {
+    const Result<Sql> condition = selection(key, values);
+    if (!condition || layout_.use == TableUse::Reference) return std::nullopt;
+    return selectQuery(layout_, *condition);
 }
 
 Result<Sql> FILEMANAGER::selection(TableKey key, std::span<const Value> values) const {

@@ -45,6 +45,16 @@ public:
     /// Whether the row last read or stored is still in the table, as another user may have deleted it. It is an error
     /// when no row has been read.
     Result<bool> rowExists() const;
+    /// The query of rowExists(), and of a store() that has nothing to write, to be read ahead (ReadAhead). None when
+    /// no row has been read, or the table is of the set-up.
+    std::optional<Database::Query> rowExistsQuery() const;
+
+    /// The query that find() runs with these values, to be read ahead (ReadAhead). None for a table of the set-up,
+    /// whose rows the thread keeps.
+    template <class... Values>
+    std::optional<Database::Query> findQuery(const Values&... values) const {
+        return readQuery(layout_.primaryKey, {Value(values)...});
+    }
 
     /// The read for stored routines, which hand a failure on.
     Result<bool> read(TableKey key, std::initializer_list<Value> values);
@@ -103,6 +113,7 @@ protected:
 
 private:
     static bool reported(const Result<bool>& found);
+    std::optional<Database::Query> readQuery(TableKey key, std::initializer_list<Value> values) const;
     Result<std::optional<ResultRow>> select(TableKey key, std::span<const Value> values) const;
     /// The condition and order of select().
     Result<Sql> selection(TableKey key, std::span<const Value> values) const;
@@ -173,9 +184,13 @@ void applyChanges(const Table& table, const void* before, const void* after, voi
 
 /// The rows of a table for `conditionAndOrder`, which follows "where".
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder);
+/// The query that selectRows() runs, for a table that is not of the set-up.
+Database::Query selectQuery(const Table& table, const Sql& conditionAndOrder);
 
 /// Whether the table has a row for `condition`, which follows "where". Of the set-up, as selectRows() reads it.
 Result<bool> rowsExist(const Table& table, const Sql& condition);
+/// The query that rowsExist() runs, for a table that is not of the set-up.
+Database::Query rowsExistQuery(const Table& table, const Sql& condition);
 
 /// One read of selectRowsTogether().
 struct TableRead {

@@ -256,6 +256,8 @@ public:
         return command("rollback to nested; release nested");
     }
 
+    bool sendsTogether() const override { return true; }
+
     Result<std::vector<StatementOutcome>> runTogether(std::span<const std::string> texts,
                                                       std::span<const std::vector<Value>> arguments,
                                                       std::span<const WantedRows> wanted,

@@ -192,7 +192,11 @@ Result<bool> rowsExist(const Table& table, const Sql& condition) {
         TRY_VALUE(rows, selectRows(table, condition));
         return !rows.empty();
     }
-    return db().exists(sql("select 1 from ? where ?", factsOf(table).name, condition));
+    return db().exists(rowsExistQuery(table, condition).statement);
+}
+
+Database::Query rowsExistQuery(const Table& table, const Sql& condition) {
+    return Database::existsQuery(sql("select 1 from ? where ?", factsOf(table).name, condition));
 }
 
 Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads) {
@@ -203,9 +207,7 @@ Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const T
     std::vector<Database::Query> queries;
     for (const TableRead& read : reads) {
         if (kept(read)) continue;
-        const TableFacts& facts = factsOf(*read.table);
-        queries.push_back(
-            {sql("select ? from ? where ?", facts.columnList, facts.name, read.conditionAndOrder), facts.types});
+        queries.push_back(selectQuery(*read.table, read.conditionAndOrder));
     }
     TRY_VALUE(together, db().queryTogether(queries));
     std::vector<std::vector<ResultRow>> answers(reads.size());
@@ -221,11 +223,15 @@ Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const T
     return answers;
 }
 
-Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {
+Database::Query selectQuery(const Table& table, const Sql& conditionAndOrder) {
     const TableFacts& facts = factsOf(table);
-    const Sql statement = sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder);
-    return table.use == TableUse::Reference ? referenceRows(statement, facts.types)
-                                            : db().query(statement, facts.types);
+    return {sql("select ? from ? where ?", facts.columnList, facts.name, conditionAndOrder), facts.types};
+}
+
+Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder) {
+    const Database::Query query = selectQuery(table, conditionAndOrder);
+    return table.use == TableUse::Reference ? referenceRows(query.statement, query.columns)
+                                            : db().query(query.statement, query.columns);
 }
 
 }  // namespace stock

@@ -48,18 +48,28 @@ Refusal needsStandardCost(LineForm& form, const INITEM& chosen) {
     return {warning("Cannot choose unvalued standard cost item"), form.itemEntry()};
 }
 
-Refusal needsOwnLocation(LineForm&, const INLOCATION& chosen) {
-    return qualifies(chosen, isOwnWarehouse) ? none : Refusal(unqualified(chosen), entryAfterLocation());
-}
+const LocationCheck needsOwnLocation{
+    [](LineForm&, const INLOCATION& chosen) {
+        return qualifies(chosen, isOwnWarehouse) ? none : Refusal(unqualified(chosen), entryAfterLocation());
+    },
+    qualifyingReads};
 
-Refusal announceNewBalance(LineForm&, const INLOCATION& chosen) {
-    if (INT2.ItemID.empty() || hasBalanceAt(chosen)) return none;
-    show(information("Item Balance for ItemID=" + INT2.ItemID + " LocationID=" + chosen.LocationID +
-                     " PeriodID=" + std::to_string(INT2.PeriodID) + " does not exist|it will be created now."));
-    return none;
-}
+const LocationCheck announceNewBalance{
+    [](LineForm&, const INLOCATION& chosen) {
+        if (INT2.ItemID.empty() || hasBalanceAt(chosen)) return none;
+        show(information("Item Balance for ItemID=" + INT2.ItemID + " LocationID=" + chosen.LocationID +
+                         " PeriodID=" + std::to_string(INT2.PeriodID) + " does not exist|it will be created now."));
+        return none;
+    },
+    [](const std::string& id) { return INT2.ItemID.empty() ? std::vector<Database::Query>() : balanceReads(id); }};
 
 bool hasBalanceAt(const INLOCATION& location) { return INI27.find(INT2.ItemID, location.LocationID, INT2.PeriodID); }
+
+std::vector<Database::Query> balanceReads(const std::string& locationId) {
+    std::vector<Database::Query> reads;
+    if (auto read = INI27.findQuery(INT2.ItemID, locationId, INT2.PeriodID)) reads.push_back(std::move(*read));
+    return reads;
+}
 
 bool isSpeciallyIdentified(const INITEM& item) {
     return isCalculatedByHand() && item.UseSpecialIdentItem_ == 1 && configNumber("IN_UseSpecialIdentItem") == 1;

@@ -15,10 +15,12 @@ Refusal needsProjectItem(LineForm& form, const INITEM& chosen);
 Refusal needsStandardCost(LineForm& form, const INITEM& chosen);
 
 /// It lies in the line's site, and in the entities and warehouses that the user works with.
-Refusal needsOwnLocation(LineForm& form, const INLOCATION& chosen);
+extern const LocationCheck needsOwnLocation;
 /// Never refuses.
-Refusal announceNewBalance(LineForm& form, const INLOCATION& chosen);
+extern const LocationCheck announceNewBalance;
 bool hasBalanceAt(const INLOCATION& location);
+/// What hasBalanceAt() asks of the location with this id.
+std::vector<Database::Query> balanceReads(const std::string& locationId);
 
 /// Whether the document is calculated by hand and the item's pieces are valued one by one.
 bool isSpeciallyIdentified(const INITEM& item);

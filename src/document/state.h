@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/database/database.h"
 #include "platform/database/sql.h"
 #include "platform/runtime/message.h"
 
@@ -21,6 +22,8 @@ bool isUnnumbered();
 
 // As the database has it now.
 bool approvalBegun();
+/// What approvalBegun() asks, to be asked together with other questions (ReadAhead).
+Database::Query approvalBegunQuery();
 bool hasLines();
 /// The current period has status 1 or 2. Reads it into ZKP.
 bool periodClosed();
@@ -30,6 +33,8 @@ bool periodOpen();
 /// Refuses an edit when the stored document is approved, in approval or void, whatever the buffer says. The wording
 /// has "%" for the word "approved" or "voided": "Cannot insert detail to % transaction".
 Refusal editGuard(std::string_view wording);
+/// What editGuard() asks.
+Database::Query editGuardQuery();
 
 // The document context, from which the sibling forms learn what they work on.
 void publishDocument();

@@ -189,6 +189,31 @@ TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
     EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
 }
 
+TEST_P(Transactions, QueriesReadAheadAnswerAsTheDatabaseStands) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
+    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
+    const auto marksNow = [&] { return db().rows<int>(marks)->at(0); };
+    {
+        const Database::Query ahead[] = {{marks, number}, Database::scalarQuery<int>(unmarked)};
+        const ReadAhead together(ahead);
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        ASSERT_TRUE(succeeded(db().execute(sql("update DBA.Tally set Marks=5"))));
+        EXPECT_EQ(*db().scalar<int>(unmarked), 0);
+    }
+    // In a transaction nothing is read ahead, and what was, goes.
+    const Database::Query ahead[] = {{marks, number}};
+    const ReadAhead outside(ahead);
+    EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+        TRY(db().execute(sql("update DBA.Tally set Marks=6")));
+        const ReadAhead inside(ahead);
+        EXPECT_EQ(marksNow(), std::tuple(6));
+        return {};
+    })));
+    EXPECT_EQ(marksNow(), std::tuple(6));
+}
+
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
     registerRoutine("AddAndEcho", 3, addAndEcho);
     EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
@@ -347,6 +372,51 @@ TEST_P(OnAServer, AQueryThatFailsOnTheServerAmongOthersIsNamedByItsPlace) {
     EXPECT_EQ(errorOf(db().queryTogether(queries, &failed)), "Division by zero.");
     EXPECT_EQ(failed, 1U);
     EXPECT_TRUE(succeeded(db().queryTogether(std::span(queries).first(1), &failed)));
+}
+
+/// How often statements that hold a text have reached the server.
+struct AskedCount {
+    explicit AskedCount(std::string part) {
+        checkStatementsWith([this, part = std::move(part)](const Sql& statement) {
+            if (statement.text().find(part) != std::string::npos) ++asked;
+            return Status();
+        });
+    }
+    AskedCount(const AskedCount&) = delete;
+    AskedCount& operator=(const AskedCount&) = delete;
+    ~AskedCount() { checkStatementsWith({}); }
+    std::atomic<int> asked = 0;
+};
+
+TEST_P(OnAServer, QueriesReadAheadGoWithTheCountAndAnswerOnceEachAsAskedAndTheOneThatFailsFailsWhenAsked) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
+    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
+    const auto marksNow = [&] { return db().rows<int>(marks)->at(0); };
+    const Database::Query ahead[] = {{marks, number}, Database::scalarQuery<int>(unmarked)};
+    ReadsAfterCommits counts("select count(*) from DBA.Tally");
+    {
+        counts.wanted = true;
+        const AskedCount asked("Marks");
+        const ReadAhead together(ahead);
+        counts.wanted = false;
+        EXPECT_THAT(counts.seen, testing::ElementsAre("1"));
+        // Asked for a row at most, it is another query.
+        EXPECT_EQ(*db().scalar<int>(marks), 0);
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(*db().scalar<int>(unmarked), 1);
+        EXPECT_EQ(asked.asked, 4);
+    }
+    {
+        const FailingStatements failing("Marks", 0, 1);
+        const ReadAhead together(ahead);
+        EXPECT_EQ(errorOf(db().rows<int>(marks)), "Injected failure");
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(*db().scalar<int>(unmarked), 1);
+        EXPECT_EQ(failing.failures(), 1);
+    }
 }
 
 TEST_P(OnAServer, AReadThatFailsAfterTheCommitInTheSameRoundTripLeavesTheCommitStanding) {

@@ -68,9 +68,12 @@ Refusal needsItemValuedByHand(LineForm& form, const INITEM& chosen) {
     return none;
 }
 
-Refusal needsBalance(LineForm& form, const INLOCATION& chosen) {
-    return form.item.isService() || hasBalanceAt(chosen) ? none : Refusal(unqualified(chosen), entryAfterLocation());
-}
+const LocationCheck needsBalance{[](LineForm& form, const INLOCATION& chosen) {
+                                     return form.item.isService() || hasBalanceAt(chosen)
+                                                ? none
+                                                : Refusal(unqualified(chosen), entryAfterLocation());
+                                 },
+                                 balanceReads};
 
 Refusal needsLocationValuedByHand(LineForm& form, const INLOCATION& chosen) {
     if (!chosen.keepsLots() || !isSpeciallyIdentified(form.item)) return none;

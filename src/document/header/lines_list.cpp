@@ -15,6 +15,15 @@ Refusal guardLineEdit(HeaderForm& form, Request request) {
     return editGuard("Cannot insert detail to % transaction");
 }
 
+/// The guard's question, and that of the header's store when it has nothing to write: whether the row is still there.
+std::vector<Database::Query> guardReads(Request request) {
+    if (request != Request::Insert && request != Request::Delete) return {};
+    std::vector<Database::Query> reads{editGuardQuery()};
+    if (!INT4.changed())
+        if (auto stillThere = INT4.rowExistsQuery()) reads.push_back(std::move(*stillThere));
+    return reads;
+}
+
 void afterLineForm(HeaderForm& form) {
     if (!form.onlyShows() && !isApproved() && !isVoid() && periodOpen()) form.announce(Moment::LinesChanged);
     form.announce(Moment::LineFormClosed);
@@ -41,6 +50,7 @@ void addLinesList(HeaderForm& form, const LineListRules& rules) {
         .form = rules.lineForm,
         .guard =
             [&form, stamps = rules.stampsOnDelete](Request request) {
+                const ReadAhead asked(guardReads(request));
                 if (Refusal refusal = guardLineEdit(form, request)) return refusal;
                 form.store();
                 if (request == Request::Delete && stamps) stampLines();

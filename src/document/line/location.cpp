@@ -1,5 +1,8 @@
 #include "src/document/line/location.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/host/globals.h"
 #include "src/document/line/lots.h"
 #include "src/document/line/quantity.h"
@@ -20,6 +23,10 @@ Refusal changeLocation(LineForm& form, const LocationEntry& entry) {
     form.shown.*entry.side.description = accepted.Description;
     if (sameText(typed, accepted.LocationID)) return none;
 
+    std::vector<Database::Query> reads;
+    for (const LocationCheck& check : entry.checks)
+        if (check.reads) std::ranges::move(check.reads(typed), std::back_inserter(reads));
+    const ReadAhead asked(reads);
     const INLOCATION chosen = INL.find(typed) ? INL.record() : INLOCATION{.LocationID = typed};
     if (Refusal refusal = firstRefusal(entry.checks, form, chosen)) return refusal;
     const auto move = [&] { field = chosen.LocationID; };
@@ -30,10 +37,22 @@ Refusal changeLocation(LineForm& form, const LocationEntry& entry) {
     return entry.accepted();
 }
 
-bool loginMayUse(const INWAREHOUSE& warehouse) {
-    const Sql check =
-        sql("select DBA.IN_CheckSiteEntity(?, ?, ?)", warehouse.SiteID, warehouse.EntityID, GLO.CURRENTLOGIN);
-    return orRefuse(db().scalar<int>(check)) == 1;
+/// Whether the login may use the location's warehouse, by its site and entity.
+Database::Query siteEntityCheck(const std::string& locationId) {
+    return Database::scalarQuery<int>(
+        sql("select DBA.IN_CheckSiteEntity(w.SiteID, w.EntityID, ?) from DBA.INLocation l join DBA.INWarehouse w on "
+            "w.ID=l.WarehouseID where l.LocationID=?",
+            GLO.CURRENTLOGIN, locationId));
+}
+
+bool loginMayUse(const INLOCATION& location) {
+    return orRefuse(db().scalar<int>(siteEntityCheck(location.LocationID).statement)) == 1;
+}
+
+Refusal refuseWhileApprovalBegun(LineForm& form, const INLOCATION&) {
+    if (!approvalBegun()) return none;
+    form.leaveOnlyCancel();
+    return warning("It cannot be changed.");
 }
 
 }  // namespace
@@ -64,17 +83,16 @@ void recheckLocation(LineForm& form) {
 
 bool qualifies(const INLOCATION& location, const std::function<bool(const INWAREHOUSE&)>& suits) {
     if (location.WarehouseID.empty() || location.Blocked != 0 || !INW.find(location.WarehouseID)) return false;
-    return suits(INW) && (location.isInTransit() || loginMayUse(INW));
+    return suits(INW) && (location.isInTransit() || loginMayUse(location));
 }
+
+std::vector<Database::Query> qualifyingReads(const std::string& id) { return {siteEntityCheck(id)}; }
 
 Message unqualified(const INLOCATION& location) {
     return warning("Location ID \"" + clipped(location.LocationID) + "\" unqualified");
 }
 
-Refusal needsApprovalNotBegun(LineForm& form, const INLOCATION&) {
-    if (!approvalBegun()) return none;
-    form.leaveOnlyCancel();
-    return warning("It cannot be changed.");
-}
+const LocationCheck needsApprovalNotBegun{refuseWhileApprovalBegun,
+                                          [](const std::string&) { return std::vector{approvalBegunQuery()}; }};
 
 }  // namespace stock

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <concepts>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/database/database.h"
 #include "src/document/line/form.h"
 
 // The locations of a line and their entries.
@@ -20,7 +26,18 @@ inline constexpr LocationSide toLocation{"?INT2:LOCATIONID2", &INTRANSDTL::Locat
                                          &LineVariables::LOCDESC2};
 
 /// Judges a location that is to replace the accepted one. One that does not exist has nothing but the typed id.
-using LocationCheck = std::function<Refusal(LineForm& form, const INLOCATION& chosen)>;
+struct LocationCheck {
+    using Judge = std::function<Refusal(LineForm& form, const INLOCATION& chosen)>;
+    /// What the judge asks the database of the location with this id, so that all the checks ask it at once.
+    using Reads = std::function<std::vector<Database::Query>(const std::string& id)>;
+
+    template <std::convertible_to<Judge> Function>
+    LocationCheck(Function judge, Reads reads = {}) : judge(std::move(judge)), reads(std::move(reads)) {}
+    Refusal operator()(LineForm& form, const INLOCATION& chosen) const { return judge(form, chosen); }
+
+    Judge judge;
+    Reads reads;
+};
 
 struct LocationEntry {
     LocationSide side;
@@ -42,8 +59,10 @@ void recheckLocation(LineForm& form);
 
 /// Whether the location exists and is not blocked, and lies in a warehouse that `suits` and that the login may use.
 bool qualifies(const INLOCATION& location, const std::function<bool(const INWAREHOUSE&)>& suits);
+/// What qualifies() asks the database.
+std::vector<Database::Query> qualifyingReads(const std::string& id);
 Message unqualified(const INLOCATION& location);
-/// A LocationCheck that also leaves Cancel as the only way out.
-Refusal needsApprovalNotBegun(LineForm& form, const INLOCATION& chosen);
+/// Refuses while approval has begun, and then also leaves Cancel as the only way out.
+extern const LocationCheck needsApprovalNotBegun;
 
 }  // namespace stock

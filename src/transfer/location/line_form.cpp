@@ -50,14 +50,18 @@ bool isOwnWarehouse(const INWAREHOUSE& warehouse) {
            textBetween(warehouse.EntityID, GLO.ENTITY1, GLO.ENTITY2) && !warehouse.isConsignment();
 }
 
-Refusal needsFromLocation(LineForm& form, const INLOCATION& chosen) {
-    if (!form.item.ItemID.empty() && qualifies(chosen, isOwnWarehouse)) return none;
-    return {unqualified(chosen), ownLocation.entry};
-}
+const LocationCheck needsFromLocation{[](LineForm& form, const INLOCATION& chosen) -> Refusal {
+                                          if (!form.item.ItemID.empty() && qualifies(chosen, isOwnWarehouse))
+                                              return none;
+                                          return {unqualified(chosen), ownLocation.entry};
+                                      },
+                                      qualifyingReads};
 
-Refusal needsToLocation(LineForm&, const INLOCATION& chosen) {
-    return qualifies(chosen, isOwnWarehouse) ? none : Refusal(unqualified(chosen), toLocation.entry);
-}
+const LocationCheck needsToLocation{
+    [](LineForm&, const INLOCATION& chosen) {
+        return qualifies(chosen, isOwnWarehouse) ? none : Refusal(unqualified(chosen), toLocation.entry);
+    },
+    qualifyingReads};
 
 Refusal convertIfPending(LineForm& form) {
     if (!INT2.QT.isZero() && INT2.Qty.isZero()) computeQuantities(form);
