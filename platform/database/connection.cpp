@@ -58,7 +58,7 @@ void checkStatementsWith(std::function<Status(const Sql&)> check) {
 
 Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& statement, WantedRows wanted) {
     TRY(ready());
-    if (!held_.empty())
+    if (!held_.empty() || !pending_.empty())
         if (std::optional<Result<StatementOutcome>> held = takeHeld(statement, wanted)) return std::move(*held);
     if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
     const auto plan = planOf(statement);
@@ -69,10 +69,11 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     const bool isQuery = startsWithWord(statement.text(), "select");
     if (levels_.empty() && !isQuery) ++changes_;
     const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
+    const bool accompanied = withRead || (levels_.empty() && isQuery && !pending_.empty());
 
     for (int attempts = 1;; ++attempts) {
-        auto outcome = withRead && attempts == 1 ? sendWithReadAlong(**plan, *arguments, wanted)
-                                                 : send(**plan, *arguments, wanted);
+        auto outcome = accompanied && attempts == 1 ? sendAccompanied(**plan, *arguments, wanted, withRead)
+                                                    : send(**plan, *arguments, wanted);
         if (outcome) return outcome;
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
             return engineFailed(outcome.error());
@@ -80,7 +81,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
 }
 
 Status Database::Connection::changeLater(Database& owner, const Sql& statement, const Error& ifNone) {
-    held_.clear();
+    dropHeldAnswers();
     const auto runNow = [&]() -> Status {
         TRY_VALUE(outcome, run(owner, statement, {}));
         return outcome.written > 0 ? Status() : ifNone;
@@ -101,6 +102,19 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
                                                                         std::size_t& failed) {
     failed = queries.size();
     TRY(ready());
+    const auto isHeld = [&](const Database::Query& query) {
+        return std::ranges::any_of(held_, [&](const Held& held) {
+            return held.answers(query.statement, {query.columns, query.most});
+        });
+    };
+    if (levels_.empty() && !held_.empty() && std::ranges::all_of(queries, isHeld)) {
+        std::vector<StatementOutcome> outcomes;
+        for (failed = 0; failed < queries.size(); ++failed) {
+            TRY_VALUE(outcome, *takeHeld(queries[failed].statement, {queries[failed].columns, queries[failed].most}));
+            outcomes.push_back(std::move(outcome));
+        }
+        return outcomes;
+    }
     std::vector<std::string> texts;
     std::vector<std::vector<Value>> arguments;
     std::vector<WantedRows> wanted;
@@ -126,9 +140,14 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
     }
 }
 
-void Database::Connection::readAhead(std::span<const Database::Query> queries) {
-    held_.clear();
+void Database::Connection::readAhead(std::span<const Database::Query> queries, ReadAhead::When when) {
+    dropHeldAnswers();
     if (!levels_.empty() || queries.empty() || !driver_->sendsTogether()) return;
+    if (when == ReadAhead::When::WithNextQuery) {
+        for (const Database::Query& query : queries)
+            pending_.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most});
+        return;
+    }
     std::vector<Database::Query> sent;
     const bool withCount = readAlong_ && readAlong_->wanted();
     if (withCount) sent.push_back({readAlong_->statement, readAlong_->columns});
@@ -153,18 +172,19 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries) {
 /// Anything but a query outside a transaction may change what was read ahead, so the answers held go.
 std::optional<Result<StatementOutcome>> Database::Connection::takeHeld(const Sql& statement, WantedRows wanted) {
     if (!levels_.empty() || !startsWithWord(statement.text(), "select")) {
-        held_.clear();
+        dropHeldAnswers();
         return std::nullopt;
     }
-    const auto answers = [&](const Held& held) {
-        return held.statement.text() == statement.text() && held.statement.arguments() == statement.arguments() &&
-               std::ranges::equal(held.columns, wanted.columns) && held.most == wanted.most;
-    };
-    const auto found = std::ranges::find_if(held_, answers);
+    const auto found = std::ranges::find_if(held_, [&](const Held& held) { return held.answers(statement, wanted); });
     if (found == held_.end()) return std::nullopt;
     Result<StatementOutcome> outcome = std::move(found->outcome);
     held_.erase(found);
     return outcome;
+}
+
+bool Database::Connection::Held::answers(const Sql& asked, WantedRows wanted) const {
+    return statement.text() == asked.text() && statement.arguments() == asked.arguments() &&
+           std::ranges::equal(columns, wanted.columns) && most == wanted.most;
 }
 
 Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::planOf(const Sql& statement) {
@@ -197,27 +217,71 @@ Result<StatementOutcome> Database::Connection::send(const Plan& plan, std::span<
     return StatementOutcome{};
 }
 
-/// The read goes first. When it cannot be run, or fails, the query is sent by itself.
-Result<StatementOutcome> Database::Connection::sendWithReadAlong(const Plan& plan, const std::vector<Value>& arguments,
-                                                                 WantedRows wanted) {
-    const Status passed = passesCheck(readAlong_->statement);
-    const auto read = passed ? planOf(readAlong_->statement) : Result<std::shared_ptr<const Plan>>(passed.error());
-    if (!read || (*read)->routine || (*read)->changesSchema || plan.changesSchema) {
-        readAlong_->take(read ? Error{"Only a query can go along."} : read.error());
-        return send(plan, arguments, wanted);
+/// The count goes first, and the queries read ahead to go with this one after it. When the count cannot be run, or
+/// fails, the query is sent without it; when one of those after it fails, that one fails when it is run, and the query
+/// is sent again by itself.
+Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan, const std::vector<Value>& arguments,
+                                                               WantedRows wanted, bool withRead) {
+    std::vector<std::string> texts;
+    std::vector<std::vector<Value>> values;
+    std::vector<WantedRows> answers;
+    bool withCount = false;
+    if (withRead) {
+        const Status passed = passesCheck(readAlong_->statement);
+        const auto read = passed ? planOf(readAlong_->statement) : Result<std::shared_ptr<const Plan>>(passed.error());
+        if (!read || (*read)->routine || (*read)->changesSchema || plan.changesSchema) {
+            readAlong_->take(read ? Error{"Only a query can go along."} : read.error());
+        } else {
+            texts.push_back((*read)->text);
+            values.emplace_back();
+            answers.push_back({readAlong_->columns});
+            withCount = true;
+        }
     }
-    const std::string texts[] = {(*read)->text, plan.text};
-    const std::vector<Value> both[] = {{}, arguments};
-    const WantedRows answers[] = {{readAlong_->columns}, wanted};
+    const std::size_t own = texts.size();
+    texts.push_back(plan.text);
+    values.push_back(arguments);
+    answers.push_back(wanted);
+    // A query read ahead that cannot go along runs, or fails, by itself when it is asked.
+    std::vector<Held> after;
+    for (Held& ahead : std::exchange(pending_, {})) {
+        if (const Status passed = passesCheck(ahead.statement); !passed) {
+            ahead.outcome = passed.error();
+            held_.push_back(std::move(ahead));
+            continue;
+        }
+        const auto planned = planOf(ahead.statement);
+        auto storable = storableArguments(ahead.statement);
+        if (!planned || (*planned)->routine || (*planned)->changesSchema || !storable || plan.changesSchema ||
+            !startsWithWord((*planned)->text, "select"))
+            continue;
+        texts.push_back((*planned)->text);
+        values.push_back(std::move(*storable));
+        after.push_back(std::move(ahead));
+    }
+    for (const Held& ahead : after) answers.push_back({ahead.columns, ahead.most});
+    if (texts.size() == 1) return send(plan, arguments, wanted);
+
     std::size_t failed = 0;
-    auto outcomes = driver_->runTogether(texts, both, answers, failed);
+    auto outcomes = driver_->runTogether(texts, values, answers, failed);
     if (!outcomes) {
-        readAlong_->take(outcomes.error());
-        if (failed == 0 && !driver_->lostToAnother()) return send(plan, arguments, wanted);
+        if (withCount) readAlong_->take(outcomes.error());
+        const bool countFailed = withCount && failed == 0;
+        if (failed > own && failed < texts.size()) {
+            Held& failing = after[failed - own - 1];
+            failing.outcome = outcomes.error();
+            held_.push_back(std::move(failing));
+        }
+        if ((countFailed || failed > own) && failed < texts.size() && !driver_->lostToAnother())
+            return send(plan, arguments, wanted);
         return outcomes.error();
     }
-    readAlong_->take(std::move((*outcomes)[0].rows));
-    return std::move((*outcomes)[1]);
+    if (withCount) readAlong_->take(std::move((*outcomes)[0].rows));
+    for (std::size_t at = 0; at < after.size(); ++at) {
+        after[at].outcome = std::move((*outcomes)[own + 1 + at]);
+        held_.push_back(std::move(after[at]));
+    }
+    return std::move((*outcomes)[own]);
 }
 
 Result<StatementOutcome> Database::Connection::call(Database& owner, const RoutineCall& routine,
@@ -237,7 +301,7 @@ Result<StatementOutcome> Database::Connection::call(Database& owner, const Routi
 }
 
 Status Database::Connection::transaction(const std::function<Status()>& work, Durability durability) {
-    held_.clear();
+    dropHeldAnswers();
     if (!levels_.empty()) return attempt(work, durability);
     for (int attempts = 1;; ++attempts) {
         deadlocked_ = false;

@@ -47,8 +47,11 @@ public:
     Driver& driver() { return *driver_; }
     void readAlong(ReadAlong read) { readAlong_ = std::move(read); }
     /// What ReadAhead does.
-    void readAhead(std::span<const Database::Query> queries);
-    void dropHeldAnswers() { held_.clear(); }
+    void readAhead(std::span<const Database::Query> queries, ReadAhead::When when);
+    void dropHeldAnswers() {
+        held_.clear();
+        pending_.clear();
+    }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
 
@@ -62,8 +65,8 @@ private:
 
     Result<std::shared_ptr<const Plan>> planOf(const Sql& statement);
     Result<StatementOutcome> send(const Plan& plan, std::span<const Value> arguments, WantedRows wanted);
-    Result<StatementOutcome> sendWithReadAlong(const Plan& plan, const std::vector<Value>& arguments,
-                                               WantedRows wanted);
+    Result<StatementOutcome> sendAccompanied(const Plan& plan, const std::vector<Value>& arguments, WantedRows wanted,
+                                             bool withRead);
     Result<StatementOutcome> call(Database& owner, const RoutineCall& routine, std::span<const Value> arguments,
                                   WantedRows wanted);
     Status attempt(const std::function<Status()>& work, Durability durability);
@@ -83,15 +86,19 @@ private:
     std::uint64_t changes_ = 0;
     std::optional<ReadAlong> readAlong_;
 
-    /// An answer that was read ahead, and the query that it answers.
+    /// A query read ahead, and its answer once it has come.
     struct Held {
         Sql statement;
         std::vector<Type> columns;
         std::size_t most;
-        Result<StatementOutcome> outcome;
+        Result<StatementOutcome> outcome = Error{"Not yet asked."};
+
+        bool answers(const Sql& asked, WantedRows wanted) const;
     };
     std::optional<Result<StatementOutcome>> takeHeld(const Sql& statement, WantedRows wanted);
     std::vector<Held> held_;
+    /// Those that go with the next query.
+    std::vector<Held> pending_;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

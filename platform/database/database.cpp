@@ -77,8 +77,8 @@ Database& db() {
     return *threadDatabase;
 }
 
-ReadAhead::ReadAhead(std::span<const Database::Query> queries) : database_(db()) {
-    database_.connection_->readAhead(queries);
+ReadAhead::ReadAhead(std::span<const Database::Query> queries, When when) : database_(db()) {
+    database_.connection_->readAhead(queries, when);
 }
 
 ReadAhead::~ReadAhead() { database_.connection_->dropHeldAnswers(); }

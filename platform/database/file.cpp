@@ -46,15 +46,30 @@ void FILEMANAGER::refreshFrom(const std::optional<ResultRow>& row) {
         if (before.values[at] != before.stored[at]) field(layout_.columns[at]).set(before.values[at]);
 }
 
+Result<TableRead> FILEMANAGER::selectionOf(const TogetherRead& read) {
+    const FILEMANAGER& file = *read.file;
+    const bool refreshes = read.key.empty();
+    const ResultRow key = !refreshes ? read.key : file.keyIn(file.stored_->empty() ? file.values() : *file.stored_);
+    TRY_VALUE(selection, file.selection(file.layout_.primaryKey, key));
+    return TableRead{&file.layout_, std::move(selection)};
+}
+
+std::vector<Database::Query> FILEMANAGER::queriesOf(std::span<const TogetherRead> reads) {
+    std::vector<Database::Query> queries;
+    for (const TogetherRead& read : reads) {
+        const Result<TableRead> selection = selectionOf(read);
+        if (selection && selection->table->use != TableUse::Reference)
+            queries.push_back(selectQuery(*selection->table, selection->conditionAndOrder));
+    }
+    return queries;
+}
+
 std::vector<bool> FILEMANAGER::readTogether(std::span<const TogetherRead> reads) {
     std::vector<TableRead> selections;
     for (const TogetherRead& read : reads) {
-        FILEMANAGER& file = *read.file;
-        const bool refreshes = read.key.empty();
-        const ResultRow key = !refreshes ? read.key : file.keyIn(file.stored_->empty() ? file.values() : *file.stored_);
-        const Result<Sql> selection = file.selection(file.layout_.primaryKey, key);
+        Result<TableRead> selection = selectionOf(read);
         if (!selection) return std::vector<bool>(reads.size(), reported(selection.error()));
-        selections.push_back({&file.layout_, *selection});
+        selections.push_back(std::move(*selection));
     }
     const auto answers = selectRowsTogether(selections);
     if (!answers) return std::vector<bool>(reads.size(), reported(answers.error()));

@@ -15,6 +15,8 @@
 
 namespace stock {
 
+struct TableRead;
+
 /// A record buffer with the operations of its table, on the calling thread's connection.
 ///
 /// It remembers the row as last read or stored, and store() writes only what differs from that: nobody's approval,
@@ -67,6 +69,8 @@ public:
     /// The reads that a window makes at once, in one round trip where the engine can. Answers for each whether its row
     /// was found; a failure fails them all, and is reported once.
     static std::vector<bool> readTogether(std::span<const TogetherRead> reads);
+    /// The queries of readTogether(), to be read ahead (ReadAhead).
+    static std::vector<Database::Query> queriesOf(std::span<const TogetherRead> reads);
 
     /// Adds the row and reads it back, so that what the database assigned stands in the buffer.
     Status insert(Durability durability = Durability::Flushed);
@@ -114,6 +118,8 @@ protected:
 private:
     static bool reported(const Result<bool>& found);
     std::optional<Database::Query> readQuery(TableKey key, std::initializer_list<Value> values) const;
+    /// The primary key's selection of one read of readTogether().
+    static Result<TableRead> selectionOf(const TogetherRead& read);
     Result<std::optional<ResultRow>> select(TableKey key, std::span<const Value> values) const;
     /// The condition and order of select().
     Result<Sql> selection(TableKey key, std::span<const Value> values) const;

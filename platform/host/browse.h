@@ -21,6 +21,8 @@ struct ListUpdate {
     std::function<Refusal(Request)> guard;
     /// Runs when the form has closed and the list has read its rows again, whatever the response.
     std::function<void(Request, Response)> after;
+    /// What `after` will ask the database, to be asked with the list's rows (ReadAhead).
+    std::function<std::vector<Database::Query>(Request, Response)> afterAsks;
 };
 
 /// An entry of the "Sort By:" list.

@@ -55,6 +55,8 @@ Refusal QMBBUTTONS::ask(Request request) {
 
     if (window_.onlyShows()) request = Request::View;
     const Response response = call(request, update_.form);
+    const ReadAhead withRows(update_.afterAsks ? update_.afterAsks(request, response) : std::vector<Database::Query>(),
+                             ReadAhead::When::WithNextQuery);
     // A change can give the row another key.
     if (response == Response::Completed && request != Request::Delete)
         list_.goToBuffer();

@@ -202,6 +202,13 @@ TEST_P(Transactions, QueriesReadAheadAnswerAsTheDatabaseStands) {
         ASSERT_TRUE(succeeded(db().execute(sql("update DBA.Tally set Marks=5"))));
         EXPECT_EQ(*db().scalar<int>(unmarked), 0);
     }
+    {
+        const Database::Query withIt[] = {Database::scalarQuery<int>(unmarked)};
+        const ReadAhead withNext(withIt, ReadAhead::When::WithNextQuery);
+        ASSERT_TRUE(succeeded(db().execute(sql("update DBA.Tally set Marks=0"))));
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(*db().scalar<int>(unmarked), 1);
+    }
     // In a transaction nothing is read ahead, and what was, goes.
     const Database::Query ahead[] = {{marks, number}};
     const ReadAhead outside(ahead);
@@ -416,6 +423,45 @@ TEST_P(OnAServer, QueriesReadAheadGoWithTheCountAndAnswerOnceEachAsAskedAndTheOn
         EXPECT_EQ(marksNow(), std::tuple(0));
         EXPECT_EQ(*db().scalar<int>(unmarked), 1);
         EXPECT_EQ(failing.failures(), 1);
+    }
+}
+
+TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
+    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
+    const Sql tallies = sql("select TallyNo from DBA.Tally");
+    const Database::Query ahead[] = {{marks, number}, {unmarked, number}};
+    {
+        const AskedCount asked("Marks");
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_EQ(asked.asked, 0);
+        EXPECT_THAT(numbers(), testing::ElementsAre(1));
+        EXPECT_EQ(asked.asked, 2);
+        const auto answers = db().queryTogether(ahead);
+        ASSERT_TRUE(succeeded(answers));
+        EXPECT_EQ(answers->at(0).at(0).at(0).as<int>(), 0);
+        EXPECT_EQ(answers->at(1).at(0).at(0).as<int>(), 1);
+        EXPECT_EQ(asked.asked, 2);
+    }
+    {
+        // The one after it that fails fails when it is asked; the query itself is asked again.
+        const FailingStatements failing("Marks", 1, 1);
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_EQ(*db().scalar<int>(tallies), 1);
+        EXPECT_EQ(errorOf(db().rows<int>(unmarked)), "Injected failure");
+        EXPECT_EQ(db().rows<int>(marks)->at(0), std::tuple(0));
+        EXPECT_EQ(failing.failures(), 1);
+    }
+    {
+        // When the query itself fails on the server, those after it are asked again.
+        const AskedCount asked("Marks");
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_EQ(errorOf(db().scalar<int>(sql("select 1 / (count(*) - count(*)) from DBA.Tally"))),
+                  "Division by zero.");
+        EXPECT_EQ(db().rows<int>(marks)->at(0), std::tuple(0));
+        EXPECT_EQ(asked.asked, 3);
     }
 }
 

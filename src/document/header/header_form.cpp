@@ -85,13 +85,20 @@ void HeaderForm::reread() const {
     endWindow(stop(deletedMeanwhile));
 }
 
+namespace {
+
+std::vector<FILEMANAGER::TogetherRead> withTotals() { return {{&VSU, {INT4.SiteID, INT4.Sys}}, {&INT4, {}}}; }
+
+}  // namespace
+
 void HeaderForm::rereadWithTotals() const {
     const FILEMANAGER::Snapshot before = INT4.snapshot();
-    const FILEMANAGER::TogetherRead reads[] = {{&VSU, {INT4.SiteID, INT4.Sys}}, {&INT4, {}}};
-    if (FILEMANAGER::readTogether(reads).back()) return;
+    if (FILEMANAGER::readTogether(withTotals()).back()) return;
     INT4.restore(before);
     endWindow(stop(deletedMeanwhile));
 }
+
+std::vector<Database::Query> HeaderForm::totalsQueries() const { return FILEMANAGER::queriesOf(withTotals()); }
 
 void HeaderForm::endIfDeleted() const {
     if (!orRefuse(INT4.rowExists())) endWindow(stop(deletedMeanwhile));

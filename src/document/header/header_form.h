@@ -81,6 +81,8 @@ public:
     void reread() const;
     /// reread(), and the document's totals with it, in one round trip where the engine can.
     void rereadWithTotals() const;
+    /// What rereadWithTotals() asks the database.
+    std::vector<Database::Query> totalsQueries() const;
 
     const DocumentKind& kind;
     const HeaderTraits traits;

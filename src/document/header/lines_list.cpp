@@ -24,8 +24,11 @@ std::vector<Database::Query> guardReads(Request request) {
     return reads;
 }
 
+/// Whether the lines may have changed, by what the form knows without asking.
+bool linesMayChange(const HeaderForm& form) { return !form.onlyShows() && !isApproved() && !isVoid(); }
+
 void afterLineForm(HeaderForm& form) {
-    if (!form.onlyShows() && !isApproved() && !isVoid() && periodOpen()) form.announce(Moment::LinesChanged);
+    if (linesMayChange(form) && periodOpen()) form.announce(Moment::LinesChanged);
     form.announce(Moment::LineFormClosed);
 }
 
@@ -57,6 +60,10 @@ void addLinesList(HeaderForm& form, const LineListRules& rules) {
                 return none;
             },
         .after = [&form](Request, Response) { afterLineForm(form); },
+        .afterAsks =
+            [&form](Request, Response) {
+                return linesMayChange(form) ? form.totalsQueries() : std::vector<Database::Query>();
+            },
     });
     form.on(Moment::LinesChanged, [&form] { form.rereadWithTotals(); });
     addRights(form);
