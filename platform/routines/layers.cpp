@@ -22,12 +22,14 @@ Layers::Layers(std::string item, std::string location, bool newestFirst)
     : item_(std::move(item)), location_(std::move(location)), newestFirst_(newestFirst) {}
 
 Status Layers::add(const Parcel& parcel, Date date) const {
-    return db().execute(sql(
-        "insert into DBA.INFIFOBalance (ItemID, LocationID, FIFO_ID, PeriodID, FIFO_Date, Qty, Value1, Value2) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?) on conflict (ItemID, LocationID, FIFO_ID) do update set "
-        "Qty=INFIFOBalance.Qty+excluded.Qty, Value1=INFIFOBalance.Value1+excluded.Value1, "
-        "Value2=INFIFOBalance.Value2+excluded.Value2",
-        item_, location_, parcel.layer, parcel.layerPeriod, date, parcel.qty, parcel.value.first, parcel.value.second));
+    return db().changeLater(
+        sql("insert into DBA.INFIFOBalance (ItemID, LocationID, FIFO_ID, PeriodID, FIFO_Date, Qty, Value1, Value2) "
+            "values (?, ?, ?, ?, ?, ?, ?, ?) on conflict (ItemID, LocationID, FIFO_ID) do update set "
+            "Qty=INFIFOBalance.Qty+excluded.Qty, Value1=INFIFOBalance.Value1+excluded.Value1, "
+            "Value2=INFIFOBalance.Value2+excluded.Value2",
+            item_, location_, parcel.layer, parcel.layerPeriod, date, parcel.qty, parcel.value.first,
+            parcel.value.second),
+        refused("The layer " + std::to_string(parcel.layer) + " of item " + item_ + " cannot be stored."));
 }
 
 Result<Parcels> Layers::draw(Decimal quantity) const {
@@ -80,9 +82,12 @@ Result<Parcels> Layers::select(const Sql& conditionAndOrder) const {
     return layers;
 }
 
+/// The layer was read in the same transaction, under the lock of its item and location, so it is there.
 Status Layers::store(const Parcel& layer) const {
-    return db().execute(sql("update DBA.INFIFOBalance set Qty=?, Value1=?, Value2=? where ? and FIFO_ID=?", layer.qty,
-                            layer.value.first, layer.value.second, ofPlace(), layer.layer));
+    return db().changeLater(
+        sql("update DBA.INFIFOBalance set Qty=?, Value1=?, Value2=? where ? and FIFO_ID=?", layer.qty,
+            layer.value.first, layer.value.second, ofPlace(), layer.layer),
+        refused("The layer " + std::to_string(layer.layer) + " of item " + item_ + " at " + location_ + " is gone."));
 }
 
 Result<Parcels> readParcels(const INTRANSDTL& line) {

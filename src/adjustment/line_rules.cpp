@@ -60,7 +60,8 @@ void AdjustmentRules::addEntries() {
                              .lookupButton = "?CALLLOOKUP:2",
                              .pickList = line_.locationList,
                              .checks = line_.locationChecks,
-                             .accepted = [this] { return locationAccepted(); }});
+                             .accepted = [this] { return locationAccepted(); },
+                             .acceptedReads = line_.locationAcceptedReads});
     form_.window.onAccept(ownLocation.entry, [this] { form_.window.select(entryAfterLocation()); });
     addQuantities(form_, {.quantityAccepted = [this] { return quantityAccepted(); },
                           .unitChosen = [this] { return costing_.unitChosen(); }});

@@ -21,6 +21,8 @@ struct AdjustmentLine {
     std::function<LotPanel&()> lots;
     /// Before the line is valued at its new location.
     Rule locationAccepted = [] {};
+    /// What locationAccepted asks the database of the location with this id.
+    LocationCheck::Reads locationAcceptedReads;
     /// After the line has been valued.
     Rule quantityAccepted = [] {};
     /// For OK, on a line that may go without a quantity and has none.

@@ -106,6 +106,7 @@ void FINCRADJUSTDTL(int UsePriceList, int PriceIDHeld, int PriceVersionNo) {
                                                  needsLocationValuedByHand, announceNewBalance},
                               .lots = [&]() -> LotPanel& { return lots; },
                               .locationAccepted = [&] { return available.locationAccepted(); },
+                              .locationAcceptedReads = endQuantityReads,
                               .quantityAccepted = [&] { return available.quantityAccepted(); }});
     form.onStoredLine([&] { available.lineOpened(); });
     form.window.Run();

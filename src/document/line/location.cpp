@@ -26,6 +26,7 @@ Refusal changeLocation(LineForm& form, const LocationEntry& entry) {
     std::vector<Database::Query> reads;
     for (const LocationCheck& check : entry.checks)
         if (check.reads) std::ranges::move(check.reads(typed), std::back_inserter(reads));
+    if (entry.acceptedReads) std::ranges::move(entry.acceptedReads(typed), std::back_inserter(reads));
     const ReadAhead asked(reads);
     const INLOCATION chosen = INL.find(typed) ? INL.record() : INLOCATION{.LocationID = typed};
     if (Refusal refusal = firstRefusal(entry.checks, form, chosen)) return refusal;

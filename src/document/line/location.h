@@ -46,6 +46,8 @@ struct LocationEntry {
     std::vector<LocationCheck> checks;
     /// Runs when the location has passed, the line's lots are gone and its quantity is 0 again.
     Rule accepted;
+    /// What `accepted` asks the database of the location with this id.
+    LocationCheck::Reads acceptedReads;
 };
 
 void addLocationEntry(LineForm& form, const LocationEntry& entry);

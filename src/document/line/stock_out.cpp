@@ -14,6 +14,12 @@ std::optional<Decimal4> endQuantity() {
     return VIN.EndQty;
 }
 
+std::vector<Database::Query> endQuantityReads(const std::string& locationId) {
+    std::vector<Database::Query> reads;
+    if (auto read = VIN.findQuery(INT2.ItemID, locationId, INT2.PeriodID)) reads.push_back(std::move(*read));
+    return reads;
+}
+
 void showAllowMinus(LineForm& form) {
     form.window["?STRING6"].setVisible(!INT2.LocationID.empty() && form.location.allowsMinus());
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/database/database.h"
 #include "src/document/line/form.h"
 
 // A line takes no more than its location holds. Where the location allows minus it may, and is marked with Minus_,
@@ -8,6 +12,8 @@ namespace stock {
 
 /// The closing quantity of the line's item at its location in its period; nothing when there is no balance row.
 std::optional<Decimal4> endQuantity();
+/// What endQuantity() asks once the line stands at this location.
+std::vector<Database::Query> endQuantityReads(const std::string& locationId);
 /// Shows "( Allow Minus )" beside a location that does.
 void showAllowMinus(LineForm& form);
 
