@@ -34,6 +34,11 @@ protected:
         return found;
     }
 
+    /// Of the first tally: two questions to be asked ahead.
+    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
+    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
+    std::tuple<int> marksNow() const { return db().rows<int>(marks)->at(0); }
+
     void onThreads(int count, const std::function<void(int)>& work) {
         std::vector<std::jthread> threads;
         for (int index = 0; index < count; ++index)
@@ -192,9 +197,6 @@ TEST_P(Transactions, QueriesThatGoTogetherAnswerEachItsOwnRowsAndFailTogether) {
 TEST_P(Transactions, QueriesReadAheadAnswerAsTheDatabaseStands) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
-    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
-    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
-    const auto marksNow = [&] { return db().rows<int>(marks)->at(0); };
     {
         const Database::Query ahead[] = {{marks, number}, Database::scalarQuery<int>(unmarked)};
         const ReadAhead together(ahead);
@@ -398,9 +400,6 @@ struct AskedCount {
 TEST_P(OnAServer, QueriesReadAheadGoWithTheCountAndAnswerOnceEachAsAskedAndTheOneThatFailsFailsWhenAsked) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
-    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
-    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
-    const auto marksNow = [&] { return db().rows<int>(marks)->at(0); };
     const Database::Query ahead[] = {{marks, number}, Database::scalarQuery<int>(unmarked)};
     ReadsAfterCommits counts("select count(*) from DBA.Tally");
     {
@@ -429,8 +428,6 @@ TEST_P(OnAServer, QueriesReadAheadGoWithTheCountAndAnswerOnceEachAsAskedAndTheOn
 TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
-    const Sql marks = sql("select Marks from DBA.Tally where TallyNo=?", 1);
-    const Sql unmarked = sql("select count(*) from DBA.Tally where Marks=?", 0);
     const Sql tallies = sql("select TallyNo from DBA.Tally");
     const Database::Query ahead[] = {{marks, number}, {unmarked, number}};
     {
