@@ -6,6 +6,7 @@
 
 #include "platform/database/storable.h"
 #include "platform/runtime/text.h"
+#include "platform/runtime/window.h"
 
 namespace stock {
 namespace {
@@ -102,10 +103,15 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
                                                                         std::size_t& failed) {
     failed = queries.size();
     TRY(ready());
-    const auto isHeld = [&](const Database::Query& query) {
-        return std::ranges::any_of(held_, [&](const Held& held) {
-            return held.answers(query.statement, {query.columns, query.most});
-        });
+    // Each query takes an answer of its own, so one that comes twice needs two.
+    std::vector<bool> taken(held_.size());
+    const auto isHeld = [&](const Database::Query& query) -> bool {
+        for (std::size_t at = 0; at < held_.size(); ++at) {
+            if (taken[at] || !held_[at].answers(query.statement, {query.columns, query.most})) continue;
+            taken[at] = true;
+            return true;
+        }
+        return false;
     };
     if (levels_.empty() && !held_.empty() && std::ranges::all_of(queries, isHeld)) {
         std::vector<StatementOutcome> outcomes;
@@ -143,6 +149,7 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
 void Database::Connection::readAhead(std::span<const Database::Query> queries, ReadAhead::When when) {
     dropHeldAnswers();
     if (!levels_.empty() || queries.empty() || !driver_->sendsTogether()) return;
+    heldTurn_ = currentTurn();
     if (when == ReadAhead::When::WithNextQuery) {
         for (const Database::Query& query : queries)
             pending_.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most});
@@ -151,7 +158,13 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries, R
     std::vector<Database::Query> sent;
     const bool withCount = readAlong_ && readAlong_->wanted();
     if (withCount) sent.push_back({readAlong_->statement, readAlong_->columns});
-    sent.insert(sent.end(), queries.begin(), queries.end());
+    // A routine or anything else that cannot go together runs by itself when it is asked.
+    for (const Database::Query& query : queries)
+        if (const auto plan = planOf(query.statement);
+            plan && !(*plan)->routine && !(*plan)->changesSchema && startsWithWord((*plan)->text, "select"))
+            sent.push_back(query);
+    const std::size_t first = withCount ? 1 : 0;
+    if (sent.size() == first) return;
     const auto hold = [&](std::size_t at, Result<StatementOutcome> outcome) {
         const Database::Query& query = sent[at];
         held_.push_back(
@@ -160,18 +173,20 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries, R
     std::size_t failed = 0;
     auto outcomes = runTogether(sent, failed);
     if (!outcomes) {
-        // The query that failed fails when it is run; those before and after it are asked again.
-        if (withCount && failed == 0) readAlong_->take(outcomes.error());
-        if (failed < sent.size() && !(withCount && failed == 0)) hold(failed, outcomes.error());
+        // The query that failed fails when it is run, and a lost connection with the first of them; those before and
+        // after it are asked again.
+        if (withCount && failed == 0) return readAlong_->take(outcomes.error());
+        hold(failed < sent.size() ? failed : first, outcomes.error());
         return;
     }
     if (withCount) readAlong_->take(std::move(outcomes->front().rows));
-    for (std::size_t at = withCount ? 1 : 0; at < sent.size(); ++at) hold(at, std::move((*outcomes)[at]));
+    for (std::size_t at = first; at < sent.size(); ++at) hold(at, std::move((*outcomes)[at]));
 }
 
 /// Anything but a query outside a transaction may change what was read ahead, so the answers held go.
 std::optional<Result<StatementOutcome>> Database::Connection::takeHeld(const Sql& statement, WantedRows wanted) {
-    if (!levels_.empty() || !startsWithWord(statement.text(), "select")) {
+    // After the user has been asked anything, the answers are as old as the question.
+    if (!levels_.empty() || !startsWithWord(statement.text(), "select") || currentTurn() != heldTurn_) {
         dropHeldAnswers();
         return std::nullopt;
     }
@@ -265,7 +280,8 @@ Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan,
     std::size_t failed = 0;
     auto outcomes = driver_->runTogether(texts, values, answers, failed);
     if (!outcomes) {
-        if (withCount) readAlong_->take(outcomes.error());
+        // When a query after it failed, the count is still to be read.
+        if (withCount && failed <= own) readAlong_->take(outcomes.error());
         const bool countFailed = withCount && failed == 0;
         if (failed > own && failed < texts.size()) {
             Held& failing = after[failed - own - 1];

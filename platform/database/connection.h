@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +100,8 @@ private:
     std::vector<Held> held_;
     /// Those that go with the next query.
     std::vector<Held> pending_;
+    /// The turn in which they were read ahead.
+    std::optional<std::uint64_t> heldTurn_;
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

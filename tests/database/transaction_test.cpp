@@ -462,6 +462,45 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo)
     }
 }
 
+TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByTheFirstQuery) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    {
+        const Database::Query once[] = {{marks, number}};
+        const ReadAhead together(once);
+        const Database::Query twice[] = {{marks, number}, {marks, number}};
+        const auto answers = db().queryTogether(twice);
+        ASSERT_TRUE(succeeded(answers));
+        EXPECT_EQ(answers->at(1).at(0).at(0).as<int>(), 0);
+    }
+    {
+        // A routine does not go with others, and runs by itself.
+        registerRoutine("AddAndEcho", 3, addAndEcho);
+        const Sql call = sql("select DBA.AddAndEcho(?, 'a', 'b')", 2);
+        const Database::Query ahead[] = {Database::scalarQuery<std::string>(call)};
+        const ReadAhead together(ahead);
+        EXPECT_EQ(*db().scalar<std::string>(call), "ab");
+    }
+    {
+        // The count that went before a query that failed after the asked one is still to be read.
+        ReadsAfterCommits counts("select count(*) from DBA.Tally");
+        counts.wanted = true;
+        const Database::Query ahead[] = {{sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number}};
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+        EXPECT_THAT(counts.seen, testing::IsEmpty());
+        EXPECT_THAT(numbers(), testing::ElementsAre(1, 2));
+        counts.wanted = false;
+        EXPECT_THAT(counts.seen, testing::ElementsAre("2"));
+    }
+    const int process = company.value<int>("select pg_backend_pid()");
+    ASSERT_TRUE(succeeded(company.connect()->execute(sql("select pg_terminate_backend(?, 60000)", process))));
+    const Database::Query ahead[] = {{marks, number}};
+    const ReadAhead together(ahead);
+    EXPECT_FALSE(db().rows<int>(marks));
+    EXPECT_EQ(marksNow(), std::tuple(0));
+}
+
 TEST_P(OnAServer, AReadThatFailsAfterTheCommitInTheSameRoundTripLeavesTheCommitStanding) {
     const ReadsAfterCommits quotients("select 1 / (count(*) - count(*)) from DBA.Tally");
     EXPECT_TRUE(succeeded(db().transaction([] { return add(1); })));
