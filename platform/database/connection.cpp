@@ -70,7 +70,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     const bool isQuery = startsWithWord(statement.text(), "select");
     if (levels_.empty() && !isQuery) ++changes_;
     const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
-    const bool accompanied = withRead || (levels_.empty() && isQuery && !pending_.empty());
+    const bool accompanied = withRead || (isQuery && !pending_.empty());
 
     for (int attempts = 1;; ++attempts) {
         auto outcome = accompanied && attempts == 1 ? sendAccompanied(**plan, *arguments, wanted, withRead)
@@ -113,10 +113,14 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         }
         return false;
     };
-    if (levels_.empty() && !held_.empty() && std::ranges::all_of(queries, isHeld)) {
+    if (!held_.empty() && levels_.size() == heldDepth_ && currentTurn() == heldTurn_ &&
+        std::ranges::all_of(queries, isHeld)) {
         std::vector<StatementOutcome> outcomes;
         for (failed = 0; failed < queries.size(); ++failed) {
-            TRY_VALUE(outcome, *takeHeld(queries[failed].statement, {queries[failed].columns, queries[failed].most}));
+            std::optional<Result<StatementOutcome>> held =
+                takeHeld(queries[failed].statement, {queries[failed].columns, queries[failed].most});
+            if (!held) return Error{"An answer read ahead is missing."};
+            TRY_VALUE(outcome, std::move(*held));
             outcomes.push_back(std::move(outcome));
         }
         return outcomes;
@@ -138,9 +142,23 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         wanted.push_back({query.columns, query.most});
     }
     if (texts.empty()) return std::vector<StatementOutcome>();
+    const std::size_t own = texts.size();
+    std::vector<Held> after = pendingInto(texts, arguments, wanted);
     for (int attempts = 1;; ++attempts) {
         auto outcomes = driver_->runTogether(texts, arguments, wanted, failed);
-        if (outcomes) return outcomes;
+        if (outcomes) {
+            holdAfter(after, *outcomes, own);
+            return outcomes;
+        }
+        if (failedAfter(after, own, failed, outcomes.error())) {
+            // In a transaction the server has given it up; outside one, those asked are asked again by themselves.
+            failed = own;
+            if (!levels_.empty()) return engineFailed(outcomes.error());
+            texts.resize(own);
+            arguments.resize(own);
+            wanted.resize(own);
+            continue;
+        }
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
             return engineFailed(outcomes.error());
     }
@@ -148,15 +166,16 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
 
 void Database::Connection::readAhead(std::span<const Database::Query> queries, ReadAhead::When when) {
     dropHeldAnswers();
-    if (!levels_.empty() || queries.empty() || !driver_->sendsTogether()) return;
+    if (queries.empty() || !driver_->sendsTogether()) return;
     heldTurn_ = currentTurn();
+    heldDepth_ = levels_.size();
     if (when == ReadAhead::When::WithNextQuery) {
         for (const Database::Query& query : queries)
             pending_.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most});
         return;
     }
     std::vector<Database::Query> sent;
-    const bool withCount = readAlong_ && readAlong_->wanted();
+    const bool withCount = levels_.empty() && readAlong_ && readAlong_->wanted();
     if (withCount) sent.push_back({readAlong_->statement, readAlong_->columns});
     // A routine or anything else that cannot go together runs by itself when it is asked.
     for (const Database::Query& query : queries)
@@ -186,7 +205,7 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries, R
 /// Anything but a query outside a transaction may change what was read ahead, so the answers held go.
 std::optional<Result<StatementOutcome>> Database::Connection::takeHeld(const Sql& statement, WantedRows wanted) {
     // After the user has been asked anything, the answers are as old as the question.
-    if (!levels_.empty() || !startsWithWord(statement.text(), "select") || currentTurn() != heldTurn_) {
+    if (levels_.size() != heldDepth_ || !startsWithWord(statement.text(), "select") || currentTurn() != heldTurn_) {
         dropHeldAnswers();
         return std::nullopt;
     }
@@ -257,7 +276,32 @@ Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan,
     texts.push_back(plan.text);
     values.push_back(arguments);
     answers.push_back(wanted);
-    // A query read ahead that cannot go along runs, or fails, by itself when it is asked.
+    std::vector<Held> after;
+    if (!plan.changesSchema) after = pendingInto(texts, values, answers);
+    pending_.clear();
+    if (texts.size() == 1) return send(plan, arguments, wanted);
+
+    std::size_t failed = 0;
+    auto outcomes = driver_->runTogether(texts, values, answers, failed);
+    if (!outcomes) {
+        // When a query after it failed, the count is still to be read.
+        if (withCount && failed <= own) readAlong_->take(outcomes.error());
+        const bool countFailed = withCount && failed == 0;
+        const bool aheadFailed = failedAfter(after, own + 1, failed, outcomes.error());
+        // In a transaction the server has given it up.
+        if ((countFailed || aheadFailed) && levels_.empty() && !driver_->lostToAnother())
+            return send(plan, arguments, wanted);
+        return outcomes.error();
+    }
+    if (withCount) readAlong_->take(std::move((*outcomes)[0].rows));
+    holdAfter(after, *outcomes, own + 1);
+    return std::move((*outcomes)[own]);
+}
+
+// A query read ahead that cannot go along runs, or fails, by itself when it is asked.
+std::vector<Database::Connection::Held> Database::Connection::pendingInto(std::vector<std::string>& texts,
+                                                                          std::vector<std::vector<Value>>& values,
+                                                                          std::vector<WantedRows>& answers) {
     std::vector<Held> after;
     for (Held& ahead : std::exchange(pending_, {})) {
         if (const Status passed = passesCheck(ahead.statement); !passed) {
@@ -267,7 +311,7 @@ Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan,
         }
         const auto planned = planOf(ahead.statement);
         auto storable = storableArguments(ahead.statement);
-        if (!planned || (*planned)->routine || (*planned)->changesSchema || !storable || plan.changesSchema ||
+        if (!planned || (*planned)->routine || (*planned)->changesSchema || !storable ||
             !startsWithWord((*planned)->text, "select"))
             continue;
         texts.push_back((*planned)->text);
@@ -275,29 +319,24 @@ Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan,
         after.push_back(std::move(ahead));
     }
     for (const Held& ahead : after) answers.push_back({ahead.columns, ahead.most});
-    if (texts.size() == 1) return send(plan, arguments, wanted);
+    return after;
+}
 
-    std::size_t failed = 0;
-    auto outcomes = driver_->runTogether(texts, values, answers, failed);
-    if (!outcomes) {
-        // When a query after it failed, the count is still to be read.
-        if (withCount && failed <= own) readAlong_->take(outcomes.error());
-        const bool countFailed = withCount && failed == 0;
-        if (failed > own && failed < texts.size()) {
-            Held& failing = after[failed - own - 1];
-            failing.outcome = outcomes.error();
-            held_.push_back(std::move(failing));
-        }
-        if ((countFailed || failed > own) && failed < texts.size() && !driver_->lostToAnother())
-            return send(plan, arguments, wanted);
-        return outcomes.error();
-    }
-    if (withCount) readAlong_->take(std::move((*outcomes)[0].rows));
+void Database::Connection::holdAfter(std::vector<Held>& after, std::vector<StatementOutcome>& outcomes,
+                                     std::size_t first) {
     for (std::size_t at = 0; at < after.size(); ++at) {
-        after[at].outcome = std::move((*outcomes)[own + 1 + at]);
+        after[at].outcome = std::move(outcomes[first + at]);
         held_.push_back(std::move(after[at]));
     }
-    return std::move((*outcomes)[own]);
+    outcomes.resize(first);
+}
+
+bool Database::Connection::failedAfter(std::vector<Held>& after, std::size_t first, std::size_t failed,
+                                       const Error& error) {
+    if (failed < first || failed >= first + after.size()) return false;
+    after[failed - first].outcome = error;
+    held_.push_back(std::move(after[failed - first]));
+    return true;
 }
 
 Result<StatementOutcome> Database::Connection::call(Database& owner, const RoutineCall& routine,

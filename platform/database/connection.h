@@ -100,8 +100,15 @@ private:
     std::vector<Held> held_;
     /// Those that go with the next query.
     std::vector<Held> pending_;
-    /// The turn in which they were read ahead.
+    /// The turn in which they were read ahead, and how deep in transactions.
     std::optional<std::uint64_t> heldTurn_;
+    std::size_t heldDepth_ = 0;
+    std::vector<Held> pendingInto(std::vector<std::string>& texts, std::vector<std::vector<Value>>& values,
+                                  std::vector<WantedRows>& answers);
+    /// Holds the answers of those read ahead, which come from `first` on, and leaves the others.
+    void holdAfter(std::vector<Held>& after, std::vector<StatementOutcome>& outcomes, std::size_t first);
+    /// Whether what failed was one read ahead, which then fails when it is asked.
+    bool failedAfter(std::vector<Held>& after, std::size_t first, std::size_t failed, const Error& error);
 };
 
 /// Makes `database` the calling thread's db(), and answers the one that was.

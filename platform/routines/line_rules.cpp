@@ -136,7 +136,21 @@ Status insertLine(Line& line) {
     return line == entry.line ? Status() : replaceLine(document, entry, line);
 }
 
+/// What the stock book will read of the goods of a line that is still as its writer last read it, and of its
+/// companion on a transfer.
+std::vector<Database::Query> goodsReads(const Line& before, const Line& after) {
+    const auto entryOf = [](const Line& line) {
+        LineEntry entry{line};
+        if (line.TransCode == TransCode::TransferOut) entry.companion = following(Line{}, line);
+        return entry;
+    };
+    const std::array entries{entryOf(before), entryOf(after)};
+    return StockBook::readsToOpen(before.PeriodID, entries);
+}
+
 Status updateLine(const Line& before, const Line& after) {
+    // The goods go with the locked header and line, in their round trip where the engine can.
+    const ReadAhead goods(goodsReads(before, after), ReadAhead::When::WithNextQuery);
     TRY_VALUE(locked, lockDocumentWithEntry(before.SiteID, before.Sys, before.LineNo));
     const INTRANSHDR& document = locked.document;
     TRY_VALUE(entry, locked.takeEntry());

@@ -16,23 +16,32 @@ struct Goods {
     std::optional<ZKPERIOD> period;
 };
 
-Result<Goods> readGoods(const INTRANSHDR& document, std::span<const INTRANSDTL* const> lines) {
-    if (lines.empty()) return Goods{};
+/// The reads of readGoods(), and the key of each.
+struct GoodsReads {
+    std::vector<TableRead> reads;
+    std::vector<std::string> ids;
+};
+
+GoodsReads goodsReads(int period, std::span<const INTRANSDTL* const> lines) {
     // The period comes first, and is read even when nothing will move: that costs less than a round trip of its own.
-    std::vector<TableRead> reads{{&ZKPERIOD::table(), sql("PeriodID=?", document.PeriodID)}};
-    // The key of each read.
-    std::vector<std::string> ids{""};
+    GoodsReads goods{{{&ZKPERIOD::table(), sql("PeriodID=?", period)}}, {""}};
     const auto readOnce = [&](const Table& table, std::string_view column, const std::string& value) {
         std::string id = upper(clipped(value));
-        for (std::size_t at = 0; at < reads.size(); ++at)
-            if (reads[at].table == &table && ids[at] == id) return;
-        ids.push_back(std::move(id));
-        reads.push_back({&table, sql("?=?", Sql::trusted(std::string(column)), value)});
+        for (std::size_t at = 0; at < goods.reads.size(); ++at)
+            if (goods.reads[at].table == &table && goods.ids[at] == id) return;
+        goods.ids.push_back(std::move(id));
+        goods.reads.push_back({&table, sql("?=?", Sql::trusted(std::string(column)), value)});
     };
     for (const INTRANSDTL* line : lines) {
         readOnce(INITEM::table(), "ItemID", line->ItemID);
         readOnce(INLOCATION::table(), "LocationID", line->LocationID);
     }
+    return goods;
+}
+
+Result<Goods> readGoods(const INTRANSHDR& document, std::span<const INTRANSDTL* const> lines) {
+    if (lines.empty()) return Goods{};
+    const auto [reads, ids] = goodsReads(document.PeriodID, lines);
     TRY_VALUE(answers, selectRowsTogether(reads));
     Goods goods;
     if (!answers[0].empty()) goods.period = recordsOf<ZKPERIOD>(answers[0]).front();
@@ -101,18 +110,33 @@ Status writeVariance(const INTRANSHDR& document, const Place& place, int lineNo,
 
 }  // namespace
 
-Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const LineEntry> entries) {
+std::vector<const INTRANSDTL*> StockBook::placedLines(std::span<const LineEntry> entries) {
     std::map<Key, const INTRANSDTL*> sorted;
     for (const LineEntry& entry : entries) {
         if (isPlaced(entry.line)) sorted.emplace(keyOf(entry.line), &entry.line);
         if (entry.companion && isPlaced(*entry.companion)) sorted.emplace(keyOf(*entry.companion), &*entry.companion);
     }
-    StockBook book(document);
     std::vector<const INTRANSDTL*> lines;
     for (const auto& [key, line] : sorted) lines.push_back(line);
+    return lines;
+}
+
+std::vector<Database::Query> StockBook::readsToOpen(int period, std::span<const LineEntry> entries) {
+    const std::vector<const INTRANSDTL*> lines = placedLines(entries);
+    std::vector<Database::Query> queries;
+    if (lines.empty()) return queries;
+    for (const TableRead& read : goodsReads(period, lines).reads)
+        queries.push_back(selectQuery(*read.table, read.conditionAndOrder));
+    return queries;
+}
+
+Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const LineEntry> entries) {
+    StockBook book(document);
+    const std::vector<const INTRANSDTL*> lines = placedLines(entries);
     TRY_VALUE(goods, readGoods(document, lines));
     book.period_ = goods.period;
-    for (const auto& [key, line] : sorted) {
+    for (const INTRANSDTL* line : lines) {
+        const Key key = keyOf(*line);
         const auto item = goods.items.find(key.first);
         if (item == goods.items.end()) return refused("There is no item " + line->ItemID + ".");
         const auto location = goods.locations.find(key.second);

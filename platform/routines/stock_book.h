@@ -55,6 +55,8 @@ class StockBook {
 public:
     /// Locks the places of the entries, always in the same order, so that two writers cannot wait for each other.
     static Result<StockBook> open(const INTRANSHDR& document, std::span<const LineEntry> entries);
+    /// What open() reads of the goods of these lines in a document of this period, to be read ahead (ReadAhead).
+    static std::vector<Database::Query> readsToOpen(int period, std::span<const LineEntry> entries);
 
     const INTRANSHDR& document() const { return *document_; }
     /// Of a placed line of the entries.
@@ -72,6 +74,8 @@ private:
 
     explicit StockBook(const INTRANSHDR& document) : document_(&document) {}
     static Key keyOf(const INTRANSDTL& line);
+    /// The lines and companions that stand at a place, in the order of their places.
+    static std::vector<const INTRANSDTL*> placedLines(std::span<const LineEntry> entries);
 
     const INTRANSHDR* document_;
     /// As read when the book was opened.

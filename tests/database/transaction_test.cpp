@@ -211,16 +211,19 @@ TEST_P(Transactions, QueriesReadAheadAnswerAsTheDatabaseStands) {
         EXPECT_EQ(marksNow(), std::tuple(0));
         EXPECT_EQ(*db().scalar<int>(unmarked), 1);
     }
-    // In a transaction nothing is read ahead, and what was, goes.
+    // What was read ahead goes when a transaction begins; in one, a write drops what was read ahead in it.
     const Database::Query ahead[] = {{marks, number}};
     const ReadAhead outside(ahead);
     EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
         TRY(db().execute(sql("update DBA.Tally set Marks=6")));
-        const ReadAhead inside(ahead);
         EXPECT_EQ(marksNow(), std::tuple(6));
+        const ReadAhead inside(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_EQ(*db().scalar<int>(unmarked), 0);
+        TRY(db().execute(sql("update DBA.Tally set Marks=7")));
+        EXPECT_EQ(marksNow(), std::tuple(7));
         return {};
     })));
-    EXPECT_EQ(marksNow(), std::tuple(6));
+    EXPECT_EQ(marksNow(), std::tuple(7));
 }
 
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
@@ -452,6 +455,26 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo)
         EXPECT_EQ(failing.failures(), 1);
     }
     {
+        // In a transaction they go with the next query too; one that fails there fails the transaction.
+        EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+            const AskedCount asked("Marks");
+            const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+            TRY(db().query(tallies, number));
+            TRY_VALUE(answers, db().queryTogether(ahead));
+            EXPECT_EQ(answers.at(1).at(0).at(0).as<int>(), 1);
+            EXPECT_EQ(asked.asked, 2);
+            return {};
+        })));
+        const Database::Query failing[] = {{sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number}};
+        EXPECT_EQ(errorOf(db().transaction([&]() -> Status {
+                      const ReadAhead withNext(failing, ReadAhead::When::WithNextQuery);
+                      TRY(db().query(tallies, number));
+                      return add(9);
+                  })),
+                  "Division by zero.");
+        EXPECT_THAT(numbers(), testing::ElementsAre(1));
+    }
+    {
         // When the query itself fails on the server, those after it are asked again.
         const AskedCount asked("Marks");
         const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
@@ -465,6 +488,8 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo)
 TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByTheFirstQuery) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
+    // The connection calls it for as long as the test runs.
+    ReadsAfterCommits counts("select count(*) from DBA.Tally");
     {
         const Database::Query once[] = {{marks, number}};
         const ReadAhead together(once);
@@ -483,7 +508,7 @@ TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByThe
     }
     {
         // The count that went before a query that failed after the asked one is still to be read.
-        ReadsAfterCommits counts("select count(*) from DBA.Tally");
+        counts.seen.clear();
         counts.wanted = true;
         const Database::Query ahead[] = {{sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number}};
         const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
