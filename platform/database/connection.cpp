@@ -113,8 +113,20 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         }
         return false;
     };
-    if (!held_.empty() && levels_.size() == heldDepth_ && currentTurn() == heldTurn_ &&
-        std::ranges::all_of(queries, isHeld)) {
+    const bool heldHere = !held_.empty() && levels_.size() == heldDepth_ && currentTurn() == heldTurn_;
+    // A query read ahead that failed fails when it is asked, with others or not.
+    for (failed = 0; heldHere && failed < queries.size(); ++failed) {
+        const Database::Query& query = queries[failed];
+        const auto failing = std::ranges::find_if(held_, [&](const Held& held) {
+            return !held.outcome && held.answers(query.statement, {query.columns, query.most});
+        });
+        if (failing == held_.end()) continue;
+        const Error error = failing->outcome.error();
+        held_.erase(failing);
+        return spoil(error);
+    }
+    failed = queries.size();
+    if (heldHere && std::ranges::all_of(queries, isHeld)) {
         std::vector<StatementOutcome> outcomes;
         for (failed = 0; failed < queries.size(); ++failed) {
             std::optional<Result<StatementOutcome>> held =
@@ -157,6 +169,7 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
             texts.resize(own);
             arguments.resize(own);
             wanted.resize(own);
+            after.clear();
             continue;
         }
         if (!levels_.empty() || !driver_->lostToAnother() || attempts == mostAttempts)
@@ -303,6 +316,8 @@ std::vector<Database::Connection::Held> Database::Connection::pendingInto(std::v
                                                                           std::vector<std::vector<Value>>& values,
                                                                           std::vector<WantedRows>& answers) {
     std::vector<Held> after;
+    // What was read ahead for another depth or turn would be dropped unasked.
+    if (levels_.size() != heldDepth_ || currentTurn() != heldTurn_) pending_.clear();
     for (Held& ahead : std::exchange(pending_, {})) {
         if (const Status passed = passesCheck(ahead.statement); !passed) {
             ahead.outcome = passed.error();
@@ -432,6 +447,9 @@ void Database::Connection::onRollback(std::function<void()> undo) {
 Status Database::Connection::lock(std::string_view name) {
     if (levels_.empty()) return Error{"A lock can be held only in a transaction."};
     TRY(ready());
+    // An answer read before the lock may miss what the lock's last holder wrote; what goes after it does not, and a
+    // failure still fails when it is asked.
+    std::erase_if(held_, [](const Held& held) { return static_cast<bool>(held.outcome); });
     if (const Status locked = driver_->lock(lower(clipped(wellFormed(name)))); !locked)
         return engineFailed(locked.error());
     return {};
@@ -440,6 +458,7 @@ Status Database::Connection::lock(std::string_view name) {
 Status Database::Connection::onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work) {
     if (!levels_.empty()) return Error{"A transaction cannot be turned into one that only reads."};
     TRY(ready());
+    dropHeldAnswers();
     levels_.emplace_back();
     const AtExit end{[this] {
         driver_->endReading();

@@ -137,10 +137,10 @@ private:
 /// The calling thread's connection.
 Database& db();
 
-/// Queries that the code in its scope is about to run one after another, outside a transaction, and that need not
-/// wait for one another's answers: where the engine can, they go to the server together when it is made, and with
-/// the set-up's change count when that is wanted (Database::readAlong()), or else with the next query that is run,
-/// after it in its round trip. Each of them that is then run as it was given, with the same columns and nothing
+/// Queries that the code in its scope is about to run one after another, in the same transaction or outside one, and
+/// that need not wait for one another's answers: where the engine can, they go to the server together when it is made,
+/// and with the set-up's change count when that is wanted (Database::readAlong()), or else with the next query that is
+/// run, after it in its round trip. Each of them that is then run as it was given, with the same columns and nothing
 /// written in between, takes its answer from here, once; queries that go together take theirs when all of them have
 /// one. What is not taken goes when the scope ends. The one that fails fails when it is run; the others then run by
 /// themselves.

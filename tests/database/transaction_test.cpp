@@ -475,6 +475,15 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo)
         EXPECT_THAT(numbers(), testing::ElementsAre(1));
     }
     {
+        // Outside a transaction, queries that go together are asked again without the one after them that failed.
+        const Database::Query failing[] = {{sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number}};
+        const ReadAhead withNext(failing, ReadAhead::When::WithNextQuery);
+        const auto answers = db().queryTogether(ahead);
+        ASSERT_TRUE(succeeded(answers));
+        EXPECT_EQ(answers->at(1).at(0).at(0).as<int>(), 1);
+        EXPECT_EQ(errorOf(db().query(failing[0].statement, number)), "Division by zero.");
+    }
+    {
         // When the query itself fails on the server, those after it are asked again.
         const AskedCount asked("Marks");
         const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
