@@ -179,12 +179,23 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
 
 void Database::Connection::readAhead(std::span<const Database::Query> queries, ReadAhead::When when) {
     dropHeldAnswers();
+    if (when == ReadAhead::When::WithCommit) withCommit_.clear();
     if (queries.empty() || !driver_->sendsTogether()) return;
+    const auto held = [&] {
+        std::vector<Held> all;
+        for (const Database::Query& query : queries)
+            all.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most});
+        return all;
+    };
+    if (when == ReadAhead::When::WithCommit) {
+        withCommit_ = held();
+        withCommitTurn_ = currentTurn();
+        return;
+    }
     heldTurn_ = currentTurn();
     heldDepth_ = levels_.size();
     if (when == ReadAhead::When::WithNextQuery) {
-        for (const Database::Query& query : queries)
-            pending_.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most});
+        pending_ = held();
         return;
     }
     std::vector<Database::Query> sent;
@@ -315,13 +326,21 @@ Result<StatementOutcome> Database::Connection::sendAccompanied(const Plan& plan,
 std::vector<Database::Connection::Held> Database::Connection::pendingInto(std::vector<std::string>& texts,
                                                                           std::vector<std::vector<Value>>& values,
                                                                           std::vector<WantedRows>& answers) {
-    std::vector<Held> after;
     // What was read ahead for another depth or turn would be dropped unasked.
     if (levels_.size() != heldDepth_ || currentTurn() != heldTurn_) pending_.clear();
-    for (Held& ahead : std::exchange(pending_, {})) {
+    return sendableInto(std::exchange(pending_, {}), texts, values, answers, held_);
+}
+
+std::vector<Database::Connection::Held> Database::Connection::sendableInto(std::vector<Held> queries,
+                                                                           std::vector<std::string>& texts,
+                                                                           std::vector<std::vector<Value>>& values,
+                                                                           std::vector<WantedRows>& answers,
+                                                                           std::vector<Held>& stopped) {
+    std::vector<Held> after;
+    for (Held& ahead : queries) {
         if (const Status passed = passesCheck(ahead.statement); !passed) {
             ahead.outcome = passed.error();
-            held_.push_back(std::move(ahead));
+            stopped.push_back(std::move(ahead));
             continue;
         }
         const auto planned = planOf(ahead.statement);
@@ -396,37 +415,59 @@ Status Database::Connection::attempt(const std::function<Status()>& work, Durabi
 Status Database::Connection::commit() {
     TRY(ready());
     const bool outermost = levels_.size() == 1;
-    std::optional<Result<StatementOutcome>> read;
-    if (const Status done = outermost ? commitOutermost(read) : driver_->command("release nested"); !done)
+    std::optional<Result<StatementOutcome>> count;
+    if (const Status done = outermost ? commitOutermost(count) : driver_->command("release nested"); !done)
         return engineFailed(done.error());
     auto undos = std::move(levels_.back().undos);
     levels_.pop_back();
     if (outermost) ++changes_;
     for (auto& undo : undos) onRollback(std::move(undo));
-    if (read && readAlong_) {
-        if (*read)
-            readAlong_->take(std::move((*read)->rows));
+    if (count && readAlong_) {
+        if (*count)
+            readAlong_->take(std::move((*count)->rows));
         else
-            readAlong_->take(read->error());
+            readAlong_->take(count->error());
     }
     return {};
 }
 
-/// The read is checked before the commit, as it is sent with it: a program stopped at the check has committed nothing.
-Status Database::Connection::commitOutermost(std::optional<Result<StatementOutcome>>& read) {
-    if (!readAlong_) {
-        TRY(passesCheck(sql("commit")));
-        return driver_->commit();
+/// The reads are checked before the commit, as they are sent with it: a program stopped at a check has committed
+/// nothing. What was read ahead to go with this commit goes before it, and is then held as read outside the
+/// transaction; the count goes after it.
+Status Database::Connection::commitOutermost(std::optional<Result<StatementOutcome>>& count) {
+    Driver::Reads before;
+    Driver::Reads after;
+    if (withCommitTurn_ != currentTurn()) withCommit_.clear();
+    std::vector<Held> stopped;
+    std::vector<Held> with =
+        sendableInto(std::exchange(withCommit_, {}), before.texts, before.arguments, before.wanted, stopped);
+    if (!stopped.empty()) return stopped.front().outcome.error();
+    if (readAlong_) {
+        const Status passed = passesCheck(readAlong_->statement);
+        const auto plan = passed ? planOf(readAlong_->statement) : Result<std::shared_ptr<const Plan>>(passed.error());
+        if (!plan || (*plan)->routine || (*plan)->changesSchema) {
+            count = plan ? Error{"Only a query can go with a commit."} : plan.error();
+        } else {
+            after.texts.push_back((*plan)->text);
+            after.arguments.emplace_back();
+            after.wanted.push_back({readAlong_->columns});
+        }
     }
-    const Sql& statement = readAlong_->statement;
-    const Status passed = passesCheck(statement);
     TRY(passesCheck(sql("commit")));
-    const auto plan = passed ? planOf(statement) : Result<std::shared_ptr<const Plan>>(passed.error());
-    if (!plan || (*plan)->routine || (*plan)->changesSchema) {
-        read = plan ? Error{"Only a query can go with a commit."} : plan.error();
-        return driver_->commit();
+    Driver::ReadAnswers answers;
+    TRY(driver_->commitAmid(before, after, answers));
+    if (!after.texts.empty())
+        count = answers.back() ? std::move(*answers.back()) : Error{"The count was not read with the commit."};
+    // What the transaction read ahead for itself is gone with it.
+    held_.clear();
+    heldDepth_ = 0;
+    heldTurn_ = withCommitTurn_;
+    for (std::size_t at = 0; at < with.size(); ++at) {
+        if (!answers[at]) continue;
+        with[at].outcome = std::move(*answers[at]);
+        held_.push_back(std::move(with[at]));
     }
-    return driver_->commitThenRead((*plan)->text, {readAlong_->columns}, read);
+    return {};
 }
 
 void Database::Connection::rollBack() {

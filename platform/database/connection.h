@@ -53,6 +53,7 @@ public:
         held_.clear();
         pending_.clear();
     }
+    void dropReadsWithCommit() { withCommit_.clear(); }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
 
@@ -72,7 +73,7 @@ private:
                                   WantedRows wanted);
     Status attempt(const std::function<Status()>& work, Durability durability);
     Status commit();
-    Status commitOutermost(std::optional<Result<StatementOutcome>>& read);
+    Status commitOutermost(std::optional<Result<StatementOutcome>>& count);
     void rollBack();
     Status ready();
     Error spoil(const Error& error);
@@ -103,8 +104,17 @@ private:
     /// The turn in which they were read ahead, and how deep in transactions.
     std::optional<std::uint64_t> heldTurn_;
     std::size_t heldDepth_ = 0;
+    /// Those that go with the next commit of an outermost transaction, before it, and the turn in which they were
+    /// read ahead.
+    std::vector<Held> withCommit_;
+    std::optional<std::uint64_t> withCommitTurn_;
     std::vector<Held> pendingInto(std::vector<std::string>& texts, std::vector<std::vector<Value>>& values,
                                   std::vector<WantedRows>& answers);
+    /// Adds those of `queries` that can go together to the statements sent, and answers them; one that its check
+    /// stops goes to `stopped`, failed.
+    std::vector<Held> sendableInto(std::vector<Held> queries, std::vector<std::string>& texts,
+                                   std::vector<std::vector<Value>>& values, std::vector<WantedRows>& answers,
+                                   std::vector<Held>& stopped);
     /// Holds the answers of those read ahead, which come from `first` on, and leaves the others.
     void holdAfter(std::vector<Held>& after, std::vector<StatementOutcome>& outcomes, std::size_t first);
     /// Whether what failed was one read ahead, which then fails when it is asked.

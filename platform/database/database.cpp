@@ -69,6 +69,7 @@ void Database::readAlong(Sql statement, std::vector<Type> columns, std::function
     connection_->readAlong({std::move(statement), std::move(columns), std::move(wanted), std::move(take)});
 }
 bool Database::inTransaction() const { return connection_->inTransaction(); }
+bool Database::readsAhead() const { return connection_->driver().sendsTogether(); }
 std::uint64_t Database::changes() const { return connection_->changes(); }
 std::string Database::authenticatedLogin() const { return connection_->driver().login(); }
 
@@ -77,11 +78,14 @@ Database& db() {
     return *threadDatabase;
 }
 
-ReadAhead::ReadAhead(std::span<const Database::Query> queries, When when) : database_(db()) {
+ReadAhead::ReadAhead(std::span<const Database::Query> queries, When when) : database_(db()), when_(when) {
     database_.connection_->readAhead(queries, when);
 }
 
-ReadAhead::~ReadAhead() { database_.connection_->dropHeldAnswers(); }
+ReadAhead::~ReadAhead() {
+    if (when_ == When::WithCommit) database_.connection_->dropReadsWithCommit();
+    database_.connection_->dropHeldAnswers();
+}
 
 Database* exchangeThreadDatabase(Database* database) { return std::exchange(threadDatabase, database); }
 

@@ -118,6 +118,9 @@ public:
 
     /// Whether a transaction is open.
     bool inTransaction() const;
+    /// Whether queries read ahead go to the server together (ReadAhead), so that a read with a commit saves a round
+    /// trip.
+    bool readsAhead() const;
     /// Grows with each commit and each statement outside a transaction that may have written, so that a value that
     /// was read before can be known to be no older than this connection's own last write.
     std::uint64_t changes() const;
@@ -140,13 +143,15 @@ Database& db();
 /// Queries that the code in its scope is about to run one after another, in the same transaction or outside one, and
 /// that need not wait for one another's answers: where the engine can, they go to the server together when it is made,
 /// and with the set-up's change count when that is wanted (Database::readAlong()), or else with the next query that is
-/// run, after it in its round trip. Each of them that is then run as it was given, with the same columns and nothing
-/// written in between, takes its answer from here, once; queries that go together take theirs when all of them have
-/// one. What is not taken goes when the scope ends. The one that fails fails when it is run; the others then run by
-/// themselves.
+/// run, after it in its round trip, or else, made in a transaction, with the commit of the outermost one, in its
+/// round trip: they are read before it, and one that fails fails the commit. Each of them that is then run as it was
+/// given, with the same columns and nothing written in between, takes its answer from here, once; queries that go
+/// together take theirs when all of them have one. Those read with a commit are taken outside the transaction. What is
+/// not taken goes when the scope ends, and so do those still waiting for a commit. The one that fails fails when it is
+/// run; the others then run by themselves. A commit or query in another turn takes none of them.
 class ReadAhead {
 public:
-    enum class When { Now, WithNextQuery };
+    enum class When { Now, WithNextQuery, WithCommit };
     explicit ReadAhead(std::span<const Database::Query> queries, When when = When::Now);
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -154,6 +159,7 @@ public:
 
 private:
     Database& database_;
+    When when_;
 };
 
 /// Makes a connection the calling thread's for as long as it lives.

@@ -71,12 +71,30 @@ public:
 
     virtual Status begin(Durability durability) = 0;
     virtual Status commit() { return command("commit"); }
-    /// Commits, and then runs `read`, a query without arguments, in the same round trip where the engine can. Answers
-    /// the commit's failure; once the commit has succeeded, the read's outcome or failure is left in `answer`.
-    virtual Status commitThenRead(const std::string& read, WantedRows wanted,
-                                  std::optional<Result<StatementOutcome>>& answer) {
+    /// Queries that go with a commit, and their storable() arguments.
+    struct Reads {
+        std::vector<std::string> texts;
+        std::vector<std::vector<Value>> arguments;
+        std::vector<WantedRows> wanted;
+    };
+    using ReadAnswers = std::vector<std::optional<Result<StatementOutcome>>>;
+    /// Runs the queries `before`, commits, and runs those `after`, in one round trip where the engine can. One that
+    /// fails before the commit fails it, and nothing is committed. Answers the commit's failure; once the commit has
+    /// succeeded, `answers` holds an outcome for each query, those before it and then those after it. When one after
+    /// it fails, those after that one have none, nor, where the engine cannot tell, those before; they can be asked
+    /// again.
+    virtual Status commitAmid(const Reads& before, const Reads& after, ReadAnswers& answers) {
+        answers.assign(before.texts.size() + after.texts.size(), std::nullopt);
+        for (std::size_t at = 0; at < before.texts.size(); ++at) {
+            TRY_VALUE(outcome, run(before.texts[at], before.arguments[at], before.wanted[at]));
+            answers[at] = std::move(outcome);
+        }
         TRY(commit());
-        answer = run(read, {}, wanted);
+        for (std::size_t at = 0; at < after.texts.size(); ++at) {
+            auto& answer = answers[before.texts.size() + at];
+            answer = run(after.texts[at], after.arguments[at], after.wanted[at]);
+            if (!*answer) break;
+        }
         return {};
     }
     virtual Status rollBack() { return command("rollback"); }

@@ -116,7 +116,7 @@ Result<std::optional<ResultRow>> FILEMANAGER::select(TableKey key, std::span<con
     return rows.empty() ? std::nullopt : std::optional(std::move(rows[0]));
 }
 
-std::optional<Database::Query> FILEMANAGER::readQuery(TableKey key, std::initializer_list<Value> values) const {
+std::optional<Database::Query> FILEMANAGER::readQuery(TableKey key, std::span<const Value> values) const {
     const Result<Sql> condition = selection(key, values);
     if (!condition || layout_.use == TableUse::Reference) return std::nullopt;
     return selectQuery(layout_, *condition);
@@ -138,19 +138,33 @@ Result<Sql> FILEMANAGER::selection(TableKey key, std::span<const Value> values) 
     return condition;
 }
 
+/// Where the engine can, the record is read back with the commit, in its round trip; its key is known only once the
+/// rules have written it. A read back that fails fails the insert.
 Status FILEMANAGER::insert(Durability durability) {
     for (const TableColumn& column : layout_.columns) TRY(checkFits(column, field(column).get()));
-    return write(
+    const bool withCommit = db().readsAhead() && !db().inTransaction();
+    std::vector<Value> key;
+    std::optional<ReadAhead> readBack;
+    const auto takeRow = [&]() -> Status {
+        TRY_VALUE(row, select(layout_.primaryKey, key));
+        if (!row) return Error{"The new record of " + std::string(layout_.name) + " cannot be read back."};
+        assign(*row);
+        *stored_ = values();
+        return {};
+    };
+    TRY(write(
         [&]() -> Status {
             const auto rule = writeRulesOf(layout_).insert;
             TRY(rule ? rule(record_) : insertRow(layout_, record_));
-            TRY_VALUE(row, select(layout_.primaryKey, keyIn(values())));
-            if (!row) return Error{"The new record of " + std::string(layout_.name) + " cannot be read back."};
-            assign(*row);
-            *stored_ = values();
+            key = keyIn(values());
+            readBack.reset();
+            const auto query = withCommit ? readQuery(layout_.primaryKey, key) : std::nullopt;
+            if (!query) return takeRow();
+            readBack.emplace(std::span(&*query, 1), ReadAhead::When::WithCommit);
             return {};
         },
-        durability);
+        durability));
+    return readBack ? takeRow() : Status();
 }
 
 Status FILEMANAGER::store() {

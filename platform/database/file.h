@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -55,7 +56,8 @@ public:
     /// whose rows the thread keeps.
     template <class... Values>
     std::optional<Database::Query> findQuery(const Values&... values) const {
-        return readQuery(layout_.primaryKey, {Value(values)...});
+        const std::array<Value, sizeof...(Values)> given{Value(values)...};
+        return readQuery(layout_.primaryKey, given);
     }
 
     /// The read for stored routines, which hand a failure on.
@@ -117,7 +119,7 @@ protected:
 
 private:
     static bool reported(const Result<bool>& found);
-    std::optional<Database::Query> readQuery(TableKey key, std::initializer_list<Value> values) const;
+    std::optional<Database::Query> readQuery(TableKey key, std::span<const Value> values) const;
     /// The primary key's selection of one read of readTogether().
     static Result<TableRead> selectionOf(const TogetherRead& read);
     Result<std::optional<ResultRow>> select(TableKey key, std::span<const Value> values) const;

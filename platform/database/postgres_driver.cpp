@@ -221,14 +221,42 @@ public:
         return {};
     }
 
-    /// The read waits for the commit on the server, and goes to it in the same round trip.
-    Status commitThenRead(const std::string& read, WantedRows wanted,
-                          std::optional<Result<StatementOutcome>>& answer) override {
-        deferred_.push_back({"commit", {}});
-        const std::size_t commitAt = deferred_.size() - 1;
-        Result<Reply> reply = send(read, Parameters({}));
-        if (!reply && (!connected() || firstFailed_ <= commitAt)) return reply.error();
-        answer = reply ? outcomeOf(reply->get(), wanted) : Result<StatementOutcome>(reply.error());
+    /// All go in one pipeline: the server skips what follows a failure, so that a read before the commit that fails
+    /// leaves the commit unsent. After a failure the answers of those before it are not kept.
+    Status commitAmid(const Reads& before, const Reads& after, ReadAnswers& answers) override {
+        const std::size_t reads = before.texts.size() + after.texts.size();
+        answers.assign(reads, std::nullopt);
+        if (reads == 0) return commit();
+        const std::size_t first = deferred_.size();
+        const std::size_t commitAt = first + before.texts.size();
+        for (std::size_t at = 0; at < before.texts.size(); ++at)
+            deferred_.push_back({before.texts[at], before.arguments[at], std::nullopt, true});
+        if (!after.texts.empty()) deferred_.push_back({"commit", {}, std::nullopt, true});
+        for (std::size_t at = 0; at + 1 < after.texts.size(); ++at)
+            deferred_.push_back({after.texts[at], after.arguments[at], std::nullopt, true});
+        Result<Reply> last = after.texts.empty() ? send("commit", Parameters({}))
+                                                 : send(after.texts.back(), Parameters(after.arguments.back()));
+        if (!last && (!connected() || firstFailed_ <= commitAt)) return last.error();
+        // Among the statements sent, the commit comes between the reads before it and those after it.
+        const auto answerAt = [&](std::size_t statement) {
+            return statement < before.texts.size() ? statement : statement - 1;
+        };
+        if (!last) {
+            answers[answerAt(firstFailed_ - first)] = last.error();
+            return {};
+        }
+        std::vector<Reply> replies = std::exchange(answers_, {});
+        replies.push_back(std::move(*last));
+        for (std::size_t at = 0; at < replies.size(); ++at) {
+            if (at == before.texts.size()) {
+                if (std::string_view(PQcmdStatus(replies[at].get())) != "COMMIT")
+                    return Error{"The server rolled the transaction back."};
+                continue;
+            }
+            const WantedRows& wanted =
+                at < before.texts.size() ? before.wanted[at] : after.wanted[at - before.texts.size() - 1];
+            answers[answerAt(at)] = outcomeOf(replies[at].get(), wanted);
+        }
         return {};
     }
 

@@ -494,6 +494,54 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterItAndAnswerTogetherToo)
     }
 }
 
+TEST_P(OnAServer, QueriesReadAheadWithACommitGoBeforeItInItsRoundTripAndOneThatFailsFailsIt) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const auto mark = [] { return db().execute(sql("update DBA.Tally set Marks=5 where TallyNo=1")); };
+    const Database::Query ahead[] = {{marks, number}, {unmarked, number}};
+    // Made in the transaction, as what they read may be known only there, they must outlive it.
+    const auto committing = [](std::span<const Database::Query> queries, const std::function<Status()>& work) {
+        std::optional<ReadAhead> withIt;
+        return db().transaction([&]() -> Status {
+            withIt.emplace(queries, ReadAhead::When::WithCommit);
+            return work();
+        });
+    };
+    {
+        // A savepoint is no commit: they wait for the outermost one, and are then taken outside the transaction.
+        const AskedCount asked("DBA.Tally where");
+        std::optional<ReadAhead> withIt;
+        EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+            withIt.emplace(ahead, ReadAhead::When::WithCommit);
+            TRY(db().transaction(mark));
+            EXPECT_EQ(asked.asked, 0);
+            return {};
+        })));
+        EXPECT_EQ(asked.asked, 2);
+        EXPECT_EQ(marksNow(), std::tuple(5));
+        EXPECT_EQ(db().rows<int>(unmarked)->at(0), std::tuple(0));
+        EXPECT_EQ(asked.asked, 2);
+        EXPECT_EQ(marksNow(), std::tuple(5));
+        EXPECT_EQ(asked.asked, 3);
+    }
+    {
+        // A transaction that fails sends none of them; the next commit takes none once their scope has ended.
+        const AskedCount asked("DBA.Tally where");
+        EXPECT_FALSE(committing(ahead, [] { return add(1); }));
+        EXPECT_TRUE(succeeded(db().transaction(mark)));
+        EXPECT_EQ(asked.asked, 0);
+    }
+    {
+        // One that fails on the server, or that its check stops, fails the commit, and nothing is committed.
+        const Database::Query dividing[] = {{marks, number},
+                                            {sql("select 1 / (count(*) - count(*)) from DBA.Tally"), number}};
+        EXPECT_EQ(errorOf(committing(dividing, [] { return add(2); })), "Division by zero.");
+        const FailingStatements failing("TallyNo=?", 0, 1);
+        EXPECT_EQ(errorOf(committing(ahead, [] { return add(3); })), "Injected failure");
+        EXPECT_THAT(numbers(), testing::ElementsAre(1));
+    }
+}
+
 TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByTheFirstQuery) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
