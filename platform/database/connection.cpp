@@ -68,6 +68,11 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     const auto arguments = storableArguments(statement);
     if (!arguments) return spoil(arguments.error());
     const bool isQuery = startsWithWord(statement.text(), "select");
+    // One that was to go with the next query and is asked first is simply asked.
+    if (const auto asked =
+            std::ranges::find_if(pending_, [&](const Held& held) { return held.answers(statement, wanted); });
+        asked != pending_.end())
+        pending_.erase(asked);
     if (levels_.empty() && !isQuery) ++changes_;
     const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
     const bool accompanied = withRead || (isQuery && !pending_.empty());
@@ -147,8 +152,11 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         if (!plan) return spoil(plan.error());
         auto storable = storableArguments(query.statement);
         if (!storable) return spoil(storable.error());
-        if ((*plan)->routine || (*plan)->changesSchema || !startsWithWord((*plan)->text, "select"))
+        const bool writes = !startsWithWord((*plan)->text, "select");
+        if ((*plan)->routine || (*plan)->changesSchema || (writes && levels_.empty()))
             return spoil(Error{"Only queries can go together."});
+        // What was read before a write may be older than it; what is read ahead to go after it is not.
+        if (writes) held_.clear();
         texts.push_back((*plan)->text);
         arguments.push_back(std::move(*storable));
         wanted.push_back({query.columns, query.most});

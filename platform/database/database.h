@@ -65,7 +65,8 @@ public:
     }
     /// The rows of each query, as query() has them. The queries run in order, in one round trip where the engine can,
     /// so that none may rest on what another answers; the first that fails fails them all, and `failed`, if given, is
-    /// then its place, or the number of queries when it was none of them.
+    /// then its place, or the number of queries when it was none of them. In a transaction they may also be writes
+    /// that answer rows.
     Result<std::vector<std::vector<ResultRow>>> queryTogether(std::span<const Query> queries,
                                                               std::size_t* failed = nullptr);
 

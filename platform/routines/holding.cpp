@@ -11,20 +11,47 @@ Decimal least(const Decimal& a, const Decimal& b) { return std::min(a, b); }
 Decimal atLeastZero(const Decimal& number) { return std::max(number, Decimal()); }
 Money atLeastZero(const Money& value) { return {atLeastZero(value.first), atLeastZero(value.second)}; }
 
+std::optional<Layers> layersOf(const INITEM& item, const std::string& location) {
+    if (!item.hasLayers()) return std::nullopt;
+    return Layers(item.ItemID, location, sameText(item.ValueMtd, "LIFO"));
+}
+
 }  // namespace
 
+Database::Query Holding::lockQuery(const std::string& item, const std::string& location) {
+    static constexpr Type columns[] = {Type::Decimal, Type::Decimal, Type::Decimal, Type::Decimal, Type::Decimal,
+                                       Type::Decimal, Type::Decimal, Type::Integer, Type::Integer};
+    return {sql("insert into DBA.INHolding (ItemID, LocationID) values (?, ?) "
+                "on conflict (ItemID, LocationID) do update set FirstPeriod=INHolding.FirstPeriod "
+                "returning Qty, Value1, Value2, LastQty, LastValue1, LastValue2, Issued, LastLayer, FirstPeriod",
+                item, location),
+            columns};
+}
+
+Holding Holding::locked(const INITEM& item, const std::string& location, const ResultRow& row, Date date, int period) {
+    INHOLDING stored{item.ItemID, location};
+    stored.Qty = row.at(0).as<Decimal>();
+    stored.Value1 = row.at(1).as<Decimal>();
+    stored.Value2 = row.at(2).as<Decimal>();
+    stored.LastQty = row.at(3).as<Decimal>();
+    stored.LastValue1 = row.at(4).as<Decimal>();
+    stored.LastValue2 = row.at(5).as<Decimal>();
+    stored.Issued = row.at(6).as<Decimal>();
+    stored.LastLayer = row.at(7).as<int>();
+    stored.FirstPeriod = row.at(8).as<int>();
+    return Holding(item, std::move(stored), date, period);
+}
+
 Result<Holding> Holding::lock(const INITEM& item, const std::string& location, Date date, int period) {
-    // One statement makes the row if need be, waits for it and reads it.
-    TRY_VALUE(rows,
-              (db().rows<Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, Decimal, int, int>(
-                  sql("insert into DBA.INHolding (ItemID, LocationID) values (?, ?) "
-                      "on conflict (ItemID, LocationID) do update set FirstPeriod=INHolding.FirstPeriod "
-                      "returning Qty, Value1, Value2, LastQty, LastValue1, LastValue2, Issued, LastLayer, FirstPeriod",
-                      item.ItemID, location))));
-    INHOLDING row{item.ItemID, location};
-    std::tie(row.Qty, row.Value1, row.Value2, row.LastQty, row.LastValue1, row.LastValue2, row.Issued, row.LastLayer,
-             row.FirstPeriod) = rows.at(0);
-    return Holding(item, std::move(row), date, period);
+    const Database::Query query = lockQuery(item.ItemID, location);
+    TRY_VALUE(rows, db().query(query.statement, query.columns));
+    return locked(item, location, rows.at(0), date, period);
+}
+
+std::optional<Database::Query> Holding::firstIssueRead(const INITEM& item, const std::string& location) {
+    const std::optional<Layers> layers = layersOf(item, location);
+    if (!layers) return std::nullopt;
+    return layers->firstDrawRead();
 }
 
 Holding::Holding(const INITEM& item, INHOLDING stored, Date date, int period)
@@ -35,7 +62,7 @@ Holding::Holding(const INITEM& item, INHOLDING stored, Date date, int period)
       lastLayer_(stored_.LastLayer),
       date_(date),
       period_(period) {
-    if (item.hasLayers()) layers_.emplace(stored_.ItemID, stored_.LocationID, sameText(item.ValueMtd, "LIFO"));
+    layers_ = layersOf(item, stored_.LocationID);
 }
 
 Result<Money> Holding::costOf(const Decimal& quantity) const {

@@ -28,6 +28,13 @@ class Holding {
 public:
     /// New layers get the date and the period.
     static Result<Holding> lock(const INITEM& item, const std::string& location, Date date, int period);
+    /// The one statement of lock(), which makes the row if need be, waits for it and reads it: those of several
+    /// holdings may go together (Database::queryTogether()).
+    static Database::Query lockQuery(const std::string& item, const std::string& location);
+    /// The holding of the row that lockQuery() answered.
+    static Holding locked(const INITEM& item, const std::string& location, const ResultRow& row, Date date, int period);
+    /// What the first issue of the item at the location reads, to be read ahead (ReadAhead); none without layers.
+    static std::optional<Database::Query> firstIssueRead(const INITEM& item, const std::string& location);
 
     const Decimal& quantity() const { return held_.qty; }
     const Money& value() const { return held_.value; }

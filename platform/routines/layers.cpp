@@ -32,11 +32,19 @@ Status Layers::add(const Parcel& parcel, Date date) const {
         refused("The layer " + std::to_string(parcel.layer) + " of item " + item_ + " cannot be stored."));
 }
 
-Result<Parcels> Layers::draw(Decimal quantity) const {
+Sql Layers::drawing() const {
     const Sql order = newestFirst_ ? sql("FIFO_Date desc, FIFO_ID desc") : sql("FIFO_Date, FIFO_ID");
+    return sql("Qty>0 order by ? limit ?", order, layersPerRead);
+}
+
+Database::Query Layers::firstDrawRead() const {
+    return selectQuery(INFIFOBALANCE::table(), sql("? and ?", ofPlace(), drawing()));
+}
+
+Result<Parcels> Layers::draw(Decimal quantity) const {
     Parcels drawn;
     while (quantity > 0) {
-        TRY_VALUE(open, select(sql("Qty>0 order by ? limit ?", order, layersPerRead)));
+        TRY_VALUE(open, select(drawing()));
         if (open.empty()) break;
         for (auto layer = open.begin(); layer != open.end() && quantity > 0; ++layer) {
             drawn.push_back(layer->splitOff(std::min<Decimal>(quantity, layer->qty)));

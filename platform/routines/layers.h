@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/database/database.h"
 #include "platform/database/sql.h"
 #include "platform/records/documents.h"
 #include "platform/routines/parcel.h"
@@ -18,6 +19,8 @@ public:
     Status add(const Parcel& parcel, Date date) const;
     /// Takes up to `quantity` in the item's order, and answers the parcels from the oldest to the newest.
     Result<Parcels> draw(Decimal quantity) const;
+    /// The first read of draw(), to be read ahead (ReadAhead).
+    Database::Query firstDrawRead() const;
     /// Takes as much of the parcel's quantity as its own layer still holds.
     Result<Parcel> withdraw(const Parcel& parcel) const;
     /// Shares a new total value among the layers, which now add up to `held`.
@@ -25,6 +28,8 @@ public:
 
 private:
     Sql ofPlace() const;
+    /// The layers that draw() reads next.
+    Sql drawing() const;
     Result<Parcels> select(const Sql& conditionAndOrder) const;
     Status store(const Parcel& layer) const;
 

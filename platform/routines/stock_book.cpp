@@ -130,20 +130,37 @@ std::vector<Database::Query> StockBook::readsToOpen(int period, std::span<const 
     return queries;
 }
 
+/// The holdings are locked together, in one round trip where the engine can, and with them is read what the first
+/// issue from each will read.
 Result<StockBook> StockBook::open(const INTRANSHDR& document, std::span<const LineEntry> entries) {
     StockBook book(document);
     const std::vector<const INTRANSDTL*> lines = placedLines(entries);
     TRY_VALUE(goods, readGoods(document, lines));
     book.period_ = goods.period;
+    std::vector<std::pair<const INITEM*, const INLOCATION*>> places;
+    std::vector<Database::Query> locks;
     for (const INTRANSDTL* line : lines) {
         const Key key = keyOf(*line);
         const auto item = goods.items.find(key.first);
         if (item == goods.items.end()) return refused("There is no item " + line->ItemID + ".");
         const auto location = goods.locations.find(key.second);
         if (location == goods.locations.end()) return refused("There is no location " + line->LocationID + ".");
-        TRY_VALUE(holding,
-                  Holding::lock(item->second, location->second.LocationID, stockDateOf(document), document.PeriodID));
-        book.places_.emplace(key, Place{item->second, location->second, std::move(holding)});
+        places.emplace_back(&item->second, &location->second);
+        locks.push_back(Holding::lockQuery(item->second.ItemID, location->second.LocationID));
+    }
+    if (locks.empty()) return book;
+    std::vector<Database::Query> draws;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const auto read = Holding::firstIssueRead(*places[at].first, places[at].second->LocationID);
+        if (read && takesOut(*lines[at])) draws.push_back(*read);
+    }
+    if (!draws.empty()) book.issuesAhead_ = std::make_unique<ReadAhead>(draws, ReadAhead::When::WithNextQuery);
+    TRY_VALUE(locked, db().queryTogether(locks));
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const auto [item, location] = places[at];
+        book.places_.emplace(keyOf(*lines[at]), Place{*item, *location,
+                                                      Holding::locked(*item, location->LocationID, locked[at].at(0),
+                                                                      stockDateOf(document), document.PeriodID)});
     }
     return book;
 }

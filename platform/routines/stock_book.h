@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ inline bool isPlaced(const INTRANSDTL& line) { return !line.ItemID.empty() && !l
 inline int directionOf(const INTRANSDTL& line) {
     return line.TransCode == TransCode::Debit || line.TransCode == TransCode::TransferIn ? 1 : -1;
 }
+
+/// Whether the line takes stock out of its location.
+inline bool takesOut(const INTRANSDTL& line) { return directionOf(line) < 0 ? line.Qty > 0 : line.Qty < 0; }
 
 /// The document's date; today while it has none.
 inline Date stockDateOf(const INTRANSHDR& document) {
@@ -81,6 +85,8 @@ private:
     /// As read when the book was opened.
     std::optional<ZKPERIOD> period_;
     std::map<Key, Place> places_;
+    /// What the first issue from each place will read, read with the locks of the holdings.
+    std::unique_ptr<ReadAhead> issuesAhead_;
 };
 
 }  // namespace stock

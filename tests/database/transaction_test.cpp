@@ -226,6 +226,24 @@ TEST_P(Transactions, QueriesReadAheadAnswerAsTheDatabaseStands) {
     EXPECT_EQ(marksNow(), std::tuple(7));
 }
 
+TEST_P(Transactions, InATransactionWritesThatAnswerRowsMayGoTogether) {
+    static constexpr Type number[] = {Type::Integer};
+    for (const int tally : {1, 2}) ASSERT_TRUE(succeeded(add(tally)));
+    const auto marking = [](int tally) {
+        return Database::Query{sql("update DBA.Tally set Marks=Marks+? where TallyNo=? returning Marks", tally, tally),
+                               number};
+    };
+    const Database::Query both[] = {marking(1), marking(2)};
+    EXPECT_EQ(errorOf(db().queryTogether(both)), "Only queries can go together.");
+    EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+        TRY_VALUE(answers, db().queryTogether(both));
+        EXPECT_EQ(answers.at(0).at(0).at(0).as<int>(), 1);
+        EXPECT_EQ(answers.at(1).at(0).at(0).as<int>(), 2);
+        return {};
+    })));
+    EXPECT_EQ(company.value<int>("select sum(Marks) from DBA.Tally"), 3);
+}
+
 TEST_P(Transactions, ARoutineTakesLiteralsAndArgumentsAndIsAllOrNothing) {
     registerRoutine("AddAndEcho", 3, addAndEcho);
     EXPECT_EQ(company.value<std::string>(sql("select DBA.addandecho(?, 'it''s ', -1.50)", 1)), "it's-1.5");
@@ -540,6 +558,30 @@ TEST_P(OnAServer, QueriesReadAheadWithACommitGoBeforeItInItsRoundTripAndOneThatF
         EXPECT_EQ(errorOf(committing(ahead, [] { return add(3); })), "Injected failure");
         EXPECT_THAT(numbers(), testing::ElementsAre(1));
     }
+}
+
+TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterWritesAndOneAskedFirstIsAskedOnce) {
+    static constexpr Type number[] = {Type::Integer};
+    ASSERT_TRUE(succeeded(add(1)));
+    const Database::Query ahead[] = {{marks, number}};
+    {
+        const AskedCount asked("DBA.Tally where");
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(asked.asked, 1);
+    }
+    // Sent after the write, it answers what the write left.
+    EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+        const AskedCount asked("DBA.Tally where");
+        const ReadAhead withNext(ahead, ReadAhead::When::WithNextQuery);
+        const Database::Query marking[] = {
+            {sql("update DBA.Tally set Marks=4 where TallyNo=1 returning Marks"), number}};
+        TRY(db().queryTogether(marking));
+        EXPECT_EQ(asked.asked, 1);
+        EXPECT_EQ(marksNow(), std::tuple(4));
+        EXPECT_EQ(asked.asked, 1);
+        return {};
+    })));
 }
 
 TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByTheFirstQuery) {

@@ -44,6 +44,8 @@ Refusal changeItem(LineForm& form, const ItemEntry& entry) {
     INT2.Barcode = form.item.Barcode;
     if (sameText(typed, form.item.ItemID)) return none;
 
+    const ReadAhead withItem(entry.reads ? entry.reads(typed) : std::vector<Database::Query>(),
+                             ReadAhead::When::WithNextQuery);
     INI26.find(typed);
     const INITEM chosen = INI26.record();
     if (Refusal refusal = firstRefusal(entry.checks, form, chosen)) return refusal;

@@ -13,6 +13,8 @@ struct ItemEntry {
     std::vector<ItemCheck> checks;
     /// Runs when the item has passed, the old item's lots are gone and takeItem() has run.
     Rule accepted;
+    /// What the checks and `accepted` ask of an item with this id, to be read with the item (ReadAhead).
+    std::function<std::vector<Database::Query>(const std::string& itemId)> reads;
 };
 
 /// Shows the item of a stored line, forgets it for a new one, and lays the entries out for the entry mode.

@@ -7,6 +7,12 @@ namespace {
 
 constexpr std::string_view notEnough = "Item's quantity in this location is not enough.|Maximum available quantity = ";
 
+std::vector<Database::Query> endQuantityReadsAt(const std::string& itemId, const std::string& locationId) {
+    std::vector<Database::Query> reads;
+    if (auto read = VIN.findQuery(itemId, locationId, INT2.PeriodID)) reads.push_back(std::move(*read));
+    return reads;
+}
+
 }  // namespace
 
 std::optional<Decimal4> endQuantity() {
@@ -15,9 +21,11 @@ std::optional<Decimal4> endQuantity() {
 }
 
 std::vector<Database::Query> endQuantityReads(const std::string& locationId) {
-    std::vector<Database::Query> reads;
-    if (auto read = VIN.findQuery(INT2.ItemID, locationId, INT2.PeriodID)) reads.push_back(std::move(*read));
-    return reads;
+    return endQuantityReadsAt(INT2.ItemID, locationId);
+}
+
+std::vector<Database::Query> endQuantityReadsOf(const std::string& itemId) {
+    return endQuantityReadsAt(itemId, INT2.LocationID);
 }
 
 void showAllowMinus(LineForm& form) {
@@ -27,6 +35,12 @@ void showAllowMinus(LineForm& form) {
 Refusal needsStockInHand(const LineForm& form, const INITEM& item, bool mayBeEmpty) {
     if (VST1.find(INT2.PeriodID, item.ItemID, INT2.LocationID) && (mayBeEmpty || VST1.StockInHand > 0)) return none;
     return {warning("Item's quantity in this location is empty."), form.itemEntry()};
+}
+
+std::vector<Database::Query> stockInHandReads(const std::string& itemId) {
+    std::vector<Database::Query> reads;
+    if (auto read = VST1.findQuery(INT2.PeriodID, itemId, INT2.LocationID)) reads.push_back(std::move(*read));
+    return reads;
 }
 
 Refusal checkQuantity(LineForm& form, const Decimal& available) {

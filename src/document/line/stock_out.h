@@ -17,8 +17,12 @@ std::vector<Database::Query> endQuantityReads(const std::string& locationId);
 /// Shows "( Allow Minus )" beside a location that does.
 void showAllowMinus(LineForm& form);
 
+/// What endQuantity() asks once the line holds this item.
+std::vector<Database::Query> endQuantityReadsOf(const std::string& itemId);
 /// Refuses an item of which the line's location has no balance or, unless `mayBeEmpty`, holds nothing.
 Refusal needsStockInHand(const LineForm& form, const INITEM& item, bool mayBeEmpty);
+/// What needsStockInHand() asks of an item with this id.
+std::vector<Database::Query> stockInHandReads(const std::string& itemId);
 
 /// The check of an accepted quantity, from which services and a quantity of 0 are exempt.
 Refusal checkQuantity(LineForm& form, const Decimal& available);

@@ -29,6 +29,9 @@ Refusal ConsignedLine::checkCredit() {
         form_.leaveOnlyCancel();
         return Message{"Credit Limit Exceeded", "Location Transfer"};
     }
+    // Where the period must be read, the approvals go with it.
+    const Database::Query approvals[] = {approvalBegunQuery()};
+    const ReadAhead withPeriod(approvals, ReadAhead::When::WithNextQuery);
     const bool periodIsOpen = !ZKP.find(INT4.PeriodID) || ZKP.isOpen();
     form_.window["?OK"].setEnabled(!isApproved() && periodIsOpen && !approvalBegun());
     return none;

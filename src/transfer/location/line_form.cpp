@@ -81,6 +81,8 @@ private:
     /// Whether the From location is yet to be chosen, or to be judged again, for the line's item.
     bool awaitsFrom() const;
     Refusal needsStock(const INITEM& chosen) const;
+    /// What the checks of an item with this id and itemAccepted() ask.
+    std::vector<Database::Query> itemReads(const std::string& itemId) const;
     void itemAccepted();
     Refusal fromAccepted();
     void toAccepted();
@@ -128,7 +130,8 @@ void LocationTransferRules::addEntries() {
     addItemEntry(form_, {.pickList = [] { IN_CHOOSE_ITEMTRF(1); },
                          .checks = {itemKeepsLotsPositive, needsUsableItem,
                                     [this](LineForm&, const INITEM& chosen) { return needsStock(chosen); }},
-                         .accepted = [this] { itemAccepted(); }});
+                         .accepted = [this] { itemAccepted(); },
+                         .reads = [this](const std::string& itemId) { return itemReads(itemId); }});
     window.onAccept("?INT2:ITEMID", [this] { return INT2.ItemID.empty() ? silently(form_.itemEntry()) : none; });
 
     addLocation({.side = ownLocation,
@@ -189,6 +192,13 @@ bool LocationTransferRules::awaitsFrom() const {
 
 Refusal LocationTransferRules::needsStock(const INITEM& chosen) const {
     return awaitsFrom() ? none : needsStockInHand(form_, chosen, form_.location.allowsMinus());
+}
+
+std::vector<Database::Query> LocationTransferRules::itemReads(const std::string& itemId) const {
+    if (awaitsFrom()) return {};
+    std::vector<Database::Query> reads = stockInHandReads(itemId);
+    for (Database::Query& read : endQuantityReadsOf(itemId)) reads.push_back(std::move(read));
+    return reads;
 }
 
 void LocationTransferRules::itemAccepted() {
