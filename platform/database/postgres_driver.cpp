@@ -421,9 +421,9 @@ private:
         std::vector<Plan> plans;
         for (const Deferred& statement : deferred) {
             const Parameters& its = deferredParameters.emplace_back(statement.arguments);
-            // A command has no plan to keep.
-            plans.push_back(statement.arguments.empty() ? Plan{nullptr, Preparation::None}
-                                                        : planFor(statement.text, its));
+            // A command has no plan to keep; a query has, with arguments or without.
+            const bool isCommand = statement.arguments.empty() && !startsWithWord(statement.text, "select");
+            plans.push_back(isCommand ? Plan{nullptr, Preparation::None} : planFor(statement.text, its));
         }
         // In the order sent, so that a statement that comes twice is prepared at its first coming.
         plans.push_back(planFor(text, parameters));

@@ -584,6 +584,14 @@ TEST_P(OnAServer, QueriesReadAheadWithTheNextQueryGoAfterWritesAndOneAskedFirstI
     })));
 }
 
+TEST_P(OnAServer, AQueryWithoutArgumentsThatGoesWithOthersIsPreparedLikeTheRest) {
+    static constexpr Type number[] = {Type::Integer};
+    const Database::Query queries[] = {{sql("select count(*) from DBA.Tally where Marks>100"), number},
+                                       {sql("select count(*) from DBA.Tally where Marks>?", 200), number}};
+    for (int round = 0; round < 2; ++round) ASSERT_TRUE(succeeded(db().queryTogether(queries)));
+    EXPECT_EQ(*db().scalar<int>(sql("select count(*) from pg_prepared_statements where statement like ?", "%100%")), 1);
+}
+
 TEST_P(OnAServer, WhatIsReadAheadAnswersNothingElseAndALostConnectionIsToldByTheFirstQuery) {
     static constexpr Type number[] = {Type::Integer};
     ASSERT_TRUE(succeeded(add(1)));
