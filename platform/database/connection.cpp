@@ -86,11 +86,14 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
     }
 }
 
-Status Database::Connection::changeLater(Database& owner, const Sql& statement, const Error& ifNone) {
-    dropHeldAnswers();
+Status Database::Connection::holdBack(Database& owner, const Sql& statement, const Error& ifNone) {
+    const bool isQuery = startsWithWord(statement.text(), "select");
+    // A write may change what was read ahead; a query does not.
+    if (!isQuery) dropHeldAnswers();
     const auto runNow = [&]() -> Status {
-        TRY_VALUE(outcome, run(owner, statement, {}));
-        return outcome.written > 0 ? Status() : ifNone;
+        TRY_VALUE(outcome, run(owner, statement, isQuery ? WantedRows{{}, 1} : WantedRows{}));
+        const bool found = isQuery ? !outcome.rows.empty() : outcome.written > 0;
+        return found ? Status() : ifNone;
     };
     if (levels_.empty()) return runNow();
     // What cannot be planned fails as run() has it fail.

@@ -39,7 +39,8 @@ public:
 
     /// `owner` is what a stored routine finds as db().
     Result<StatementOutcome> run(Database& owner, const Sql& statement, WantedRows wanted);
-    Status changeLater(Database& owner, const Sql& statement, const Error& ifNone);
+    /// What changeLater() and requireLater() do.
+    Status holdBack(Database& owner, const Sql& statement, const Error& ifNone);
     Result<std::vector<StatementOutcome>> runTogether(std::span<const Database::Query> queries, std::size_t& failed);
     Status transaction(const std::function<Status()>& work, Durability durability);
     void onRollback(std::function<void()> undo);

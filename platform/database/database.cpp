@@ -25,7 +25,11 @@ Result<std::int64_t> Database::change(const Sql& statement) {
 }
 
 Status Database::changeLater(const Sql& statement, const Error& ifNone) {
-    return connection_->changeLater(*this, statement, ifNone);
+    return connection_->holdBack(*this, statement, ifNone);
+}
+
+Status Database::requireLater(const Sql& query, const Error& ifNone) {
+    return connection_->holdBack(*this, query, ifNone);
 }
 
 Result<std::vector<ResultRow>> Database::query(const Sql& statement, std::span<const Type> columns) {

@@ -45,6 +45,9 @@ public:
     /// the write would have. So nothing that runs in between may rest on its answer. Outside a transaction it runs at
     /// once.
     Status changeLater(const Sql& statement, const Error& ifNone);
+    /// The same for a query whose caller needs to know only that it finds a row: it fails with `ifNone` when it finds
+    /// none, and in a transaction may go only with the next statement or the commit, which it then fails.
+    Status requireLater(const Sql& query, const Error& ifNone);
     /// Every row, each column converted to the type stated for it. Null stays null.
     Result<std::vector<ResultRow>> query(const Sql& statement, std::span<const Type> columns);
 

@@ -44,10 +44,11 @@ public:
     /// One statement, which is kept prepared. The arguments are storable().
     virtual Result<StatementOutcome> run(const std::string& text, std::span<const Value> arguments,
                                          WantedRows wanted) = 0;
-    /// Whether runLater() can hold back this statement, which is one of the dialect's writes, translated.
+    /// Whether runLater() can hold back this statement, which is one of the dialect's writes or queries, translated.
     virtual bool defers(const std::string& /*text*/) const { return false; }
-    /// Holds back a write of an open transaction until the next statement, which then fails with the write's own
-    /// failure, or with `ifNone` when the write wrote no row; the engine has then given up the transaction.
+    /// Holds back a write, or a query whose rows nobody reads, of an open transaction until the next statement, which
+    /// then fails with the statement's own failure, or with `ifNone` when the write wrote no row or the query found
+    /// none; the engine has then given up the transaction.
     virtual void runLater(const std::string& /*text*/, std::span<const Value> /*arguments*/, const Error& /*ifNone*/) {}
     /// Queries that run in order, in one round trip where the engine can; the first that fails fails them all, and
     /// `failed` is then its place, or the number of queries when what failed came before them. The arguments are

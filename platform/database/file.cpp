@@ -139,15 +139,16 @@ Result<Sql> FILEMANAGER::selection(TableKey key, std::span<const Value> values) 
 }
 
 /// Where the engine can, the record is read back with the commit, in its round trip; its key is known only once the
-/// rules have written it. A read back that fails fails the insert.
+/// rules have written it. A read back that fails, or finds no row, fails the insert, and nothing is committed.
 Status FILEMANAGER::insert(Durability durability) {
     for (const TableColumn& column : layout_.columns) TRY(checkFits(column, field(column).get()));
     const bool withCommit = db().readsAhead() && !db().inTransaction();
     std::vector<Value> key;
     std::optional<ReadAhead> readBack;
+    const Error unread{"The new record of " + std::string(layout_.name) + " cannot be read back."};
     const auto takeRow = [&]() -> Status {
         TRY_VALUE(row, select(layout_.primaryKey, key));
-        if (!row) return Error{"The new record of " + std::string(layout_.name) + " cannot be read back."};
+        if (!row) return unread;
         assign(*row);
         *stored_ = values();
         return {};
@@ -161,7 +162,7 @@ Status FILEMANAGER::insert(Durability durability) {
             const auto query = withCommit ? readQuery(layout_.primaryKey, key) : std::nullopt;
             if (!query) return takeRow();
             readBack.emplace(std::span(&*query, 1), ReadAhead::When::WithCommit);
-            return {};
+            return db().requireLater(query->statement, unread);
         },
         durability));
     return readBack ? takeRow() : Status();

@@ -139,14 +139,20 @@ Result<StatementOutcome> outcomeOf(PGresult* reply, WantedRows wanted) {
 
 std::string firstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
-/// A held-back write that writes no row fails on the server, so that nothing sent after it in the same round trip,
-/// the commit included, takes effect. Its failure names this text.
+bool startsWithWord(std::string_view text, std::string_view word) {
+    return text.size() > word.size() && sameText(text.substr(0, word.size()), word) && text[word.size()] == ' ';
+}
+
+/// A held-back write that writes no row, or query that finds none, fails on the server, so that nothing sent after it
+/// in the same round trip, the commit included, takes effect. Its failure names this text.
 constexpr std::string_view noRowWritten = "no row written";
 
-std::string failingWithoutRow(const std::string& write) {
+/// A write, or a query, that fails on the server when it writes or finds no row.
+std::string failingWithoutRow(const std::string& statement) {
     // The count in the text keeps the server from working the cast out, and failing, before the write has run.
-    return "with written as (" + write + " returning 1) select case when count(*) = 0 then ('" +
-           std::string(noRowWritten) + " ' || count(*))::integer end from written";
+    const std::string rows = startsWithWord(statement, "select") ? statement : statement + " returning 1";
+    return "with written as (" + rows + ") select case when count(*) = 0 then ('" + std::string(noRowWritten) +
+           " ' || count(*))::integer end from written";
 }
 
 bool wroteNoRow(const PGresult* reply) {
@@ -155,10 +161,6 @@ bool wroteNoRow(const PGresult* reply) {
     const char* message = PQresultErrorField(reply, PG_DIAG_MESSAGE_PRIMARY);
     return state && std::string_view(state) == "22P02" && message &&
            std::string_view(message).find(noRowWritten) != std::string_view::npos;
-}
-
-bool startsWithWord(std::string_view text, std::string_view word) {
-    return text.size() > word.size() && sameText(text.substr(0, word.size()), word) && text[word.size()] == ' ';
 }
 
 /// libpq repeats what it cannot read of an address, and that may be a piece of the password.
@@ -263,7 +265,7 @@ public:
     bool defers(const std::string& text) const override {
         const bool isWrite =
             startsWithWord(text, "update") || startsWithWord(text, "delete") || startsWithWord(text, "insert");
-        return isWrite && lower(text).find("returning") == std::string::npos;
+        return startsWithWord(text, "select") || (isWrite && lower(text).find("returning") == std::string::npos);
     }
 
     void runLater(const std::string& text, std::span<const Value> arguments, const Error& ifNone) override {

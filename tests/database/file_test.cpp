@@ -189,5 +189,18 @@ TEST_P(Files, WriteRulesTakeThePlaceOfThePlainWrites) {
     EXPECT_EQ(company.value<Decimal>("select Kilos from DBA.Crate where Yard = 'S'"), 5);
 }
 
+TEST_P(Files, AnInsertWhoseRowCannotBeReadBackCommitsNothing) {
+    // The rule writes the row under a key other than the buffer's.
+    registerWriteRules(Crate::table(), {[](void* record) -> Status {
+                                            Crate written = *static_cast<Crate*>(record);
+                                            written.CrateNo += 1;
+                                            return insertRow(Crate::table(), &written);
+                                        },
+                                        nullptr, nullptr});
+    crate.record() = {.Yard = "S", .CrateNo = 7, .Kilos = 5};
+    EXPECT_EQ(errorOf(crate.insert()), "The new record of Crate cannot be read back.");
+    EXPECT_EQ(company.value<int>("select count(*) from DBA.Crate where Yard = 'S'"), 0);
+}
+
 }  // namespace
 }  // namespace stock
