@@ -55,8 +55,13 @@ Result<Goods> readGoods(const INTRANSHDR& document, std::span<const INTRANSDTL* 
     return goods;
 }
 
+/// Whether the change can take the place's stock below zero where that is not allowed.
+bool mayFallShort(const Place& place, const Decimal& change) {
+    return change < 0 && !place.location.allowsMinus() && !place.item.isService();
+}
+
 Status needsStock(const Place& place, const std::string& goods, const Decimal& change, const Decimal& left) {
-    if (change >= 0 || left >= 0 || place.location.allowsMinus() || place.item.isService()) return {};
+    if (!mayFallShort(place, change) || left >= 0) return {};
     return refused("There is not enough of " + goods + " in location " + place.location.LocationID +
                    ".|The stock would fall to " + left.toString() + " " + place.item.Inventory_Unit + ".");
 }
@@ -70,14 +75,16 @@ Status needsUnclosedPeriod(const INTRANSHDR& document, const std::optional<ZKPER
     return period && period->isClosed() ? refusalAbout(document, "is in a closed period") : Status();
 }
 
+/// Stock that cannot fall short is written with the next statement, as nothing waits for the balances that it leaves.
 Status writeBalances(const Place& place, int period) {
     if (place.quantityChange.isZero()) return {};
-    TRY_VALUE(
-        balances,
-        db().rows<Decimal>(sql(
-            "update DBA.INItemBalance set EndQty=EndQty+? where ItemID=? and LocationID=? and PeriodID>=? returning EndQty",
-            place.quantityChange, place.item.ItemID, place.location.LocationID, period)));
-    if (balances.empty()) return refused("There is no period " + std::to_string(period) + ".");
+    const Sql change =
+        sql("update DBA.INItemBalance set EndQty=EndQty+? where ItemID=? and LocationID=? and PeriodID>=?",
+            place.quantityChange, place.item.ItemID, place.location.LocationID, period);
+    const Error noPeriod = refused("There is no period " + std::to_string(period) + ".");
+    if (!mayFallShort(place, place.quantityChange)) return db().changeLater(change, noPeriod);
+    TRY_VALUE(balances, db().rows<Decimal>(sql("? returning EndQty", change)));
+    if (balances.empty()) return noPeriod;
     const auto& [lowest] = *std::min_element(balances.begin(), balances.end());
     return needsStock(place, "item " + place.item.ItemID, place.quantityChange, lowest);
 }

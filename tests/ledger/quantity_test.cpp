@@ -49,6 +49,16 @@ TEST_P(Quantity, NoPeriodMayGoBelowZero) {
     EXPECT_TRUE(succeeded(tryLine(credit, "SERVICE", "MAIN-A", 4)));
 }
 
+TEST_P(Quantity, StockThatComesInToAPeriodWithoutBalancesIsRefusedAndNothingIsKept) {
+    const auto debit = putDocument({.date = startOf(3)});
+    company.run("delete from DBA.ZKPeriod where PeriodID=3");
+    const Status refusal = tryLine(debit, "BOLT", "MAIN-A", 4);
+    EXPECT_EQ(errorOf(refusal), "There is no period 3.");
+    EXPECT_EQ(refusal.error().kind, Error::Kind::Refused);
+    EXPECT_EQ(rowsIn("INTransDtl where Qty<>0"), 0);
+    EXPECT_EQ(stockOf("BOLT", "MAIN-A"), 0);
+}
+
 TEST_P(Quantity, APeriodThatIsClosedUnderAnOpenFormKeepsItsStock) {
     const auto debit = putDocument({.manual = true, .lines = {{"BOLT", "MAIN-A", 5, 1}, {"LOT", "MAIN-LOT", 0}}});
     company.run("update DBA.ZKPeriod set PeriodStatus=2;");
