@@ -100,38 +100,54 @@ Number numberFrom(std::string_view digits) {
     return number;
 }
 
-Result<Value> readColumn(const PGresult* reply, int row, int column, Type wanted) {
-    if (PQgetisnull(reply, row, column)) return Value();
-    const std::string_view text = PQgetvalue(reply, row, column);
-    Value value;
-    switch (PQftype(reply, column)) {
-        case Bool: value = text == "t"; break;
+/// Puts the column's text into the row, read by its type on the server and then converted as the caller wants it;
+/// false when a number is too large to keep.
+bool readColumnInto(ResultRow& row, std::string_view text, Oid type, Type wanted) {
+    const auto put = [&](Value value) {
+        row.push_back(value.type() == wanted ? std::move(value) : value.convertedTo(wanted));
+    };
+    switch (type) {
+        case Bool: put(text == "t"); return true;
         case Int2:
         case Int4:
-        case Int8: value = numberFrom<std::int64_t>(text); break;
-        case Float8: value = numberFrom<double>(text); break;
+        case Int8: put(numberFrom<std::int64_t>(text)); return true;
+        case Float8: put(numberFrom<double>(text)); return true;
         case Numeric: {
             const std::optional<Decimal> number = Decimal::parse(text);
-            if (!number || !number->toScaled(storedPlaces)) return numberTooLarge();
-            value = *number;
-            break;
+            if (!number || !number->toScaled(storedPlaces)) return false;
+            put(*number);
+            return true;
         }
-        default: value = text;
+        default:
+            if (wanted == Type::Text)
+                row.emplace_back(std::string(text));
+            else
+                put(text);
+            return true;
     }
-    return value.type() == wanted ? std::move(value) : value.convertedTo(wanted);
 }
 
 Result<StatementOutcome> outcomeOf(PGresult* reply, WantedRows wanted) {
-    if (wanted.columns.size() > static_cast<std::size_t>(PQnfields(reply))) return tooFewColumns();
+    const std::size_t columns = wanted.columns.size();
+    if (columns > static_cast<std::size_t>(PQnfields(reply))) return tooFewColumns();
     StatementOutcome outcome;
     if (!std::string_view(PQcmdStatus(reply)).starts_with("SELECT"))
         outcome.written = numberFrom<std::int64_t>(PQcmdTuples(reply));
-    for (int at = 0; at < PQntuples(reply) && outcome.rows.size() < wanted.most; ++at) {
-        auto& row = outcome.rows.emplace_back();
-        row.reserve(wanted.columns.size());
-        for (const Type type : wanted.columns) {
-            TRY_VALUE(value, readColumn(reply, at, static_cast<int>(row.size()), type));
-            row.push_back(std::move(value));
+    const int rows = static_cast<int>(std::min<std::size_t>(PQntuples(reply), wanted.most));
+    std::vector<Oid> types(columns);
+    for (std::size_t column = 0; column < columns; ++column) types[column] = PQftype(reply, static_cast<int>(column));
+    outcome.rows.reserve(rows);
+    for (int at = 0; at < rows; ++at) {
+        ResultRow& row = outcome.rows.emplace_back();
+        row.reserve(columns);
+        for (int column = 0; column < static_cast<int>(columns); ++column) {
+            if (PQgetisnull(reply, at, column)) {
+                row.emplace_back();
+                continue;
+            }
+            const std::string_view text(PQgetvalue(reply, at, column),
+                                        static_cast<std::size_t>(PQgetlength(reply, at, column)));
+            if (!readColumnInto(row, text, types[column], wanted.columns[column])) return numberTooLarge();
         }
     }
     return outcome;
