@@ -51,6 +51,7 @@ public:
     std::string presetText;
     Value startValue;
     bool opened = false;
+    bool wholeOnlyHighlighted = false;
 
 private:
     Sql filterUnderMaster() const;
@@ -63,6 +64,10 @@ private:
 void QMBSQL1::State::open() {
     if (std::exchange(opened, true)) return;
     for (const ListColumn& column : control.traits().columns) columnPlaces_.push_back(source.want(column.field));
+    if (wholeOnlyHighlighted) {
+        source.readOnPages(columnPlaces_);
+        source.readOnPages(order.columns());
+    }
     if (locator && !presetText.empty()) startValue = locator->preset(presetText);
     if (locator && sortField) locator->showSort(sortField);
     composeFilter();
@@ -173,6 +178,8 @@ void QMBSQL1::AddRelation(FILEMANAGER& file, std::function<Sql()> on) { state_->
 
 void QMBSQL1::alsoReadAll(FILEMANAGER& joined) { state_->source.wantAll(joined); }
 
+void QMBSQL1::readWholeOnlyHighlighted() { state_->wholeOnlyHighlighted = true; }
+
 void QMBSQL1::SetGlobalFilter(std::function<Sql()> filter) { state_->filter = std::move(filter); }
 
 void QMBSQL1::follow(QMBSQL1& master) {
@@ -183,7 +190,9 @@ void QMBSQL1::follow(QMBSQL1& master) {
 
 void QMBSQL1::sortBy(FieldRef field, bool descending) {
     state_->sortField = field;
-    state_->order.sortBy(state_->source.want(field), descending);
+    const std::size_t place = state_->source.want(field);
+    state_->order.sortBy(place, descending);
+    if (state_->opened && state_->wholeOnlyHighlighted) state_->source.readOnPages(std::span(&place, 1));
     if (state_->locator) state_->locator->showSort(field);
 }
 

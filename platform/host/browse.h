@@ -51,6 +51,10 @@ public:
     /// The same with a condition that is composed whenever the filter is.
     void AddRelation(FILEMANAGER& file, std::function<Sql()> on);
     void alsoReadAll(FILEMANAGER& joined);
+    /// A page's rows then hold only what the list shows and orders by, and the highlighted row alone is read whole,
+    /// with the page where it can: for a list of a wide table that is read again after every save. Moving the
+    /// highlight then reads the row that it comes to. Call it before the window opens.
+    void readWholeOnlyHighlighted();
     /// Composed when the list opens and at each Reset; when it has changed, the list starts again from the top.
     /// A range on a key column can lure SQLite from the index of the sort order; `not (x<? or x>?)` does not.
     void SetGlobalFilter(std::function<Sql()> filter);

@@ -62,14 +62,20 @@ Result<std::vector<ResultRow>> ListOrder::read(Walk walk, const Position& start,
 
 // Each stretch is read to the full count, for it is not known before how many rows the one before it has.
 Result<ListOrder::Around> ListOrder::readAround(const Position& position, std::size_t fromCount,
-                                                std::size_t beforeCount) const {
+                                                std::size_t beforeCount, bool firstWhole) const {
     const std::vector<Stretch> from = stretches(Walk::From, position);
     const std::vector<Stretch> before = stretches(Walk::Before, position);
     std::vector<ListSource::Selection> selections;
     for (const Stretch& stretch : from) selections.push_back(selection(stretch, fromCount));
     for (const Stretch& stretch : before) selections.push_back(selection(stretch, beforeCount));
-    TRY_VALUE(parts, source_.selectEach(selections));
+    std::optional<ListSource::Selection> whole;
+    if (firstWhole) whole = selection(from.front(), 1);
+    TRY_VALUE(parts, source_.selectEach(selections, whole));
     Around around;
+    if (whole) {
+        if (!parts.back().empty()) around.firstWhole = std::move(parts.back().front());
+        parts.pop_back();
+    }
     for (std::size_t at = 0; at < parts.size(); ++at) {
         const bool isFrom = at < from.size();
         std::vector<ResultRow>& rows = isFrom ? around.from : around.before;
@@ -110,7 +116,7 @@ ListSource::Selection ListOrder::selection(const Stretch& stretch, std::size_t c
 
 Result<std::vector<ResultRow>> ListOrder::readWhere(const Stretch& stretch, std::size_t count) const {
     const ListSource::Selection selected = selection(stretch, count);
-    return source_.select(selected.condition, selected.order);
+    return source_.selectPage(selected.condition, selected.order);
 }
 
 }  // namespace stock

@@ -25,23 +25,32 @@ public:
 
     explicit ListOrder(const ListSource& source);
 
+    const ListSource& source() const { return source_; }
+
     void sortBy(std::size_t place, bool descending);
     /// Nothing while the rows come in the order of the primary key.
     std::optional<std::size_t> sortPlace() const { return sortPlace_; }
     bool descending() const { return descending_; }
 
+    /// Where the columns of the order stand in a row: the sort column, then the primary key.
+    const std::vector<std::size_t>& columns() const { return columns_; }
     Position positionOf(const ResultRow& row) const;
     /// The primary key in a row, or in the values of the main file.
     Position keyOf(const ResultRow& row) const;
 
+    /// A page's rows (ListSource::selectPage()).
     Result<std::vector<ResultRow>> read(Walk walk, const Position& start, std::size_t count) const;
     struct Around {
         std::vector<ResultRow> from;
         std::vector<ResultRow> before;
+        /// The first row from the position, whole, when it was asked for and is there.
+        std::optional<ResultRow> firstWhole;
     };
-    /// As read() from the position and before it, in one statement.
-    Result<Around> readAround(const Position& position, std::size_t fromCount, std::size_t beforeCount) const;
-    /// Nothing when the list has no row with that primary key.
+    /// As read() from the position and before it, in one statement; and, in the same round trip, the first row from
+    /// the position whole, when `firstWhole`.
+    Result<Around> readAround(const Position& position, std::size_t fromCount, std::size_t beforeCount,
+                              bool firstWhole = false) const;
+    /// The row, whole; nothing when the list has no row with that primary key.
     Result<std::optional<ResultRow>> find(const Position& key) const;
 
 private:

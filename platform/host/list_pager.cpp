@@ -19,8 +19,31 @@ bool cutTo(std::vector<ResultRow>& rows, std::size_t count) {
 
 }  // namespace
 
+const ResultRow* ListPager::highlighted() const {
+    const ResultRow* row = current();
+    if (order_.source().readsWholeOnPages()) return row;
+    if (!row || whole_.empty() || order_.keyOf(whole_) != order_.keyOf(*row)) return nullptr;
+    return &whole_;
+}
+
+Status ListPager::readWhole() {
+    const ResultRow* row = current();
+    if (order_.source().readsWholeOnPages() || !row) return {};
+    const Position key = order_.keyOf(*row);
+    if (!whole_.empty() && order_.keyOf(whole_) == key) return {};
+    TRY_VALUE(found, order_.find(key));
+    // A row that somebody deleted since the page was read stays in sight, with what the page holds of it, until the
+    // page is read again; what is done to it finds it gone.
+    if (found)
+        whole_ = std::move(*found);
+    else
+        whole_ = *row;
+    return {};
+}
+
 void ListPager::clear() {
     rows_.clear();
+    whole_.clear();
     page_.selected = ListPage::noRow;
     page_.atStart = page_.atEnd = true;
 }
@@ -30,8 +53,9 @@ Status ListPager::toFirst() {
     page_.atStart = true;
     page_.atEnd = !cutTo(rows, capacity());
     rows_ = std::move(rows);
+    whole_.clear();
     highlight(0);
-    return {};
+    return readWhole();
 }
 
 Status ListPager::toLast() {
@@ -40,8 +64,14 @@ Status ListPager::toLast() {
     page_.atEnd = true;
     std::ranges::reverse(rows);
     rows_ = std::move(rows);
+    whole_.clear();
     highlight(page_.capacity);
-    return {};
+    return readWhole();
+}
+
+Status ListPager::toPosition(const Position& position) {
+    TRY(fillAround(position, 0));
+    return readWhole();
 }
 
 // As many rows above as a page that ends the list could want come with those below, in one statement.
@@ -62,6 +92,7 @@ Status ListPager::fillAround(std::size_t rowsAbove, ListOrder::Around around) {
     std::ranges::move(below, std::back_inserter(rows));
     page_.atEnd = !cutTo(rows, capacity());
     rows_ = std::move(rows);
+    whole_ = around.firstWhole ? std::move(*around.firstWhole) : ResultRow();
     highlight(above);
     return {};
 }
@@ -71,27 +102,33 @@ Status ListPager::toKey(const Position& key) {
     // listed, and the page is read without looking for the row first.
     const std::size_t rowsAbove = std::max(page_.selected, 0);
     if (!order_.sortPlace()) {
-        TRY_VALUE(around, order_.readAround(key, capacity() + 1, capacity() + 1));
-        if (!around.from.empty() && order_.keyOf(around.from.front()) == key)
-            return fillAround(rowsAbove, std::move(around));
+        TRY_VALUE(around, order_.readAround(key, capacity() + 1, capacity() + 1, !order_.source().readsWholeOnPages()));
+        if (!around.from.empty() && order_.keyOf(around.from.front()) == key) {
+            TRY(fillAround(rowsAbove, std::move(around)));
+            return readWhole();
+        }
     }
     TRY_VALUE(found, order_.find(key));
-    const ResultRow* anchor = found ? &*found : highlighted();
-    return anchor ? fillAround(order_.positionOf(*anchor), rowsAbove) : toFirst();
+    const ResultRow* anchor = found ? &*found : current();
+    if (!anchor) return toFirst();
+    TRY(fillAround(order_.positionOf(*anchor), rowsAbove));
+    return readWhole();
 }
 
 Status ListPager::reread() {
     if (rows_.empty()) return toFirst();
     // The row's sort value may have changed, and its place with it.
-    if (order_.sortPlace()) return toKey(order_.keyOf(*highlighted()));
-    return fillAround(order_.positionOf(*highlighted()), page_.selected);
+    if (order_.sortPlace()) return toKey(order_.keyOf(*current()));
+    TRY(fillAround(order_.positionOf(*current()), page_.selected));
+    return readWhole();
 }
 
 Status ListPager::rereadHighlighted() {
     if (rows_.empty()) return toFirst();
-    TRY_VALUE(found, order_.find(order_.keyOf(*highlighted())));
-    if (!found || order_.positionOf(*found) != order_.positionOf(*highlighted())) return reread();
-    rows_[page_.selected] = std::move(*found);
+    TRY_VALUE(found, order_.find(order_.keyOf(*current())));
+    if (!found || order_.positionOf(*found) != order_.positionOf(*current())) return reread();
+    rows_[page_.selected] = *found;
+    whole_ = std::move(*found);
     return {};
 }
 
@@ -105,22 +142,27 @@ Status ListPager::step(int rows) {
     if (rows_.empty()) return toFirst();
     if (target < 0) TRY(shift(target));
     if (target > last) TRY(shift(target - last));
-    highlight(page_.selected + rows);
-    return {};
+    return highlightWhole(page_.selected + rows);
 }
 
 Status ListPager::scroll(int rows) {
     if (rows_.empty()) return toFirst();
     TRY(shift(rows));
-    highlight(page_.selected);
-    return {};
+    return highlightWhole(page_.selected);
 }
 
 Status ListPager::turnPage(int direction) {
     if (rows_.empty()) return toFirst();
     TRY(shift(direction * page_.capacity));
-    highlight(page_.selected + direction * page_.capacity);
-    return {};
+    return highlightWhole(page_.selected + direction * page_.capacity);
+}
+
+Status ListPager::highlightWhole(int row) {
+    const int before = page_.selected;
+    highlight(row);
+    const Status whole = readWhole();
+    if (!whole) highlight(before);
+    return whole;
 }
 
 // Leaves `selected` on its row, even when that is no longer on the page.
@@ -132,7 +174,7 @@ Status ListPager::shift(int rows) {
     (down ? page_.atEnd : page_.atStart) = !cutTo(more, count);
 
     // A row that somebody changed can come again in its new place.
-    const Position highlightedKey = order_.keyOf(*highlighted());
+    const Position highlightedKey = order_.keyOf(*current());
     std::erase_if(rows_, [&](const ResultRow& held) {
         const Position key = order_.keyOf(held);
         return std::ranges::any_of(more, [&](const ResultRow& row) { return order_.keyOf(row) == key; });

@@ -9,27 +9,29 @@
 namespace stock {
 
 /// The one page of rows that a list holds, and the highlight in it. A move that fails changes nothing.
+///
+/// The page's rows may hold only what the list shows and orders by (ListSource::readOnPages()); the highlighted row is
+/// then read whole, for it goes into the buffers.
 class ListPager {
 public:
     /// Keeps the highlight and the ends in `page`, and takes its capacity from there.
     ListPager(const ListOrder& order, ListPage& page) : order_(order), page_(page) {}
 
     const std::vector<ResultRow>& rows() const { return rows_; }
-    /// Null when the list is empty.
-    const ResultRow* highlighted() const { return rows_.empty() ? nullptr : &rows_[page_.selected]; }
+    /// The highlighted row, whole. Null when the list is empty, or when the row could not be read whole.
+    const ResultRow* highlighted() const;
 
     void clear();
     Status toFirst();
     Status toLast();
     /// To the first row at or after the position, or to the last when there is none.
-    Status toPosition(const Position& position) { return fillAround(position, 0); }
+    Status toPosition(const Position& position);
     /// Reads the page again around the row with that primary key; when it is not listed, where the highlight was.
     Status toKey(const Position& key);
     /// Reads the page again. The highlight stays on its row, or goes to the next if that is gone.
     Status reread();
     Status rereadHighlighted();
 
-    void highlight(int row);
     /// Moves the highlight, and the page only as far as it must. Negative is up.
     Status step(int rows);
     /// Moves the page. The highlight stays on its row while that is in sight.
@@ -39,6 +41,13 @@ public:
 
 private:
     std::size_t capacity() const { return static_cast<std::size_t>(page_.capacity); }
+    /// The highlighted row as the page holds it.
+    const ResultRow* current() const { return rows_.empty() ? nullptr : &rows_[page_.selected]; }
+    void highlight(int row);
+    /// Reads the highlighted row whole, unless it is already.
+    Status readWhole();
+    /// Moves the highlight to the row and reads it whole; where that fails the highlight goes back.
+    Status highlightWhole(int row);
     Status fillAround(const Position& position, std::size_t rowsAbove);
     /// The same with the rows around the position, which the caller has read already.
     Status fillAround(std::size_t rowsAbove, ListOrder::Around around);
@@ -47,6 +56,8 @@ private:
     const ListOrder& order_;
     ListPage& page_;
     std::vector<ResultRow> rows_;
+    /// The highlighted row, whole; or empty, or another row's, until readWhole().
+    ResultRow whole_;
 };
 
 }  // namespace stock

@@ -48,6 +48,7 @@ std::size_t ListSource::want(FieldRef field) {
         for (const TableColumn& column : join.file->layout().columns) {
             if (join.file->field(column) != field) continue;
             columns_.push_back({join.file->field(column), joinedValue(*join.file, column)});
+            if (!onPages_.empty()) onPages_.push_back(false);
             return columns_.size() - 1;
         }
     }
@@ -67,42 +68,53 @@ bool ListSource::restrict(const Sql& filter) {
     return true;
 }
 
+void ListSource::readOnPages(std::span<const std::size_t> places) {
+    onPages_.resize(columns_.size());
+    for (std::size_t place : places) onPages_.at(place) = true;
+}
+
 Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order) const {
     return select(condition, order, TableUse::Documents);
 }
 
+Result<std::vector<ResultRow>> ListSource::selectPage(const Sql& condition, const Sql& order) const {
+    if (same(filter_, noRows())) return std::vector<ResultRow>();
+    std::vector<Type> types;
+    std::string names = selected(true, types);
+    TRY_VALUE(rows, db().query(statement(std::move(names), {condition, order}), types));
+    for (ResultRow& row : rows) row = widened(std::move(row));
+    return std::move(rows);
+}
+
 // Each selection is a subquery of its own, so that its order and limit hold for it alone; they come one after the
 // other, marked by their place, so that each keeps its order.
-Result<std::vector<std::vector<ResultRow>>> ListSource::selectEach(std::span<const Selection> selections) const {
-    std::vector<std::vector<ResultRow>> parts(selections.size());
-    if (selections.size() == 1) {
-        TRY_VALUE(rows, select(selections[0].condition, selections[0].order));
-        parts[0] = std::move(rows);
-        return parts;
-    }
-    if (same(filter_, noRows()) || selections.empty()) return parts;
-    std::string names;
+Result<std::vector<std::vector<ResultRow>>> ListSource::selectEach(std::span<const Selection> selections,
+                                                                   const std::optional<Selection>& whole) const {
+    std::vector<std::vector<ResultRow>> parts(selections.size() + (whole ? 1 : 0));
+    if (same(filter_, noRows()) || parts.empty()) return parts;
     std::vector<Type> types;
-    for (const Selected& column : columns_) {
-        names.append(names.empty() ? "select " : ", ").append(column.expression.text());
-        types.push_back(column.field.type());
-    }
+    const std::string names = selected(true, types);
     types.push_back(Type::Integer);
-    Sql statement;
+    Sql paged;
     for (std::size_t at = 0; at < selections.size(); ++at) {
         const std::string place = std::to_string(at);
-        Sql part = sql("?, ? from ?", Sql::trusted(names), Sql::trusted(place), from_);
-        if (const Sql where = selections[at].condition && filter_; !where.empty()) part += sql("where ?", where);
-        part += sql("order by ?", selections[at].order);
+        Sql part = statement(names + ", " + place, selections[at]);
         part = sql("select * from (?) as ?", part, Sql::trusted("Part" + place));
-        statement = statement.empty() ? part : sql("? union all ?", statement, part);
+        paged = paged.empty() ? part : sql("? union all ?", paged, part);
     }
-    TRY_VALUE(rows, db().query(statement, types));
-    for (ResultRow& row : rows) {
-        const auto place = static_cast<std::size_t>(row.back().asInteger());
-        row.pop_back();
-        parts.at(place).push_back(std::move(row));
+    std::vector<Database::Query> queries;
+    if (!paged.empty()) queries.push_back({paged, types});
+    std::vector<Type> wholeTypes;
+    if (whole) queries.push_back({statement(selected(false, wholeTypes), *whole), wholeTypes});
+    TRY_VALUE(answers, db().queryTogether(queries));
+    if (!paged.empty()) {
+        for (ResultRow& row : answers.front()) {
+            const auto place = static_cast<std::size_t>(row.back().asInteger());
+            row.pop_back();
+            parts.at(place).push_back(widened(std::move(row)));
+        }
     }
+    if (whole) parts.back() = std::move(answers.back());
     return parts;
 }
 
@@ -115,16 +127,35 @@ Result<std::vector<ResultRow>> ListSource::selectKept(const Sql& condition, cons
 
 Result<std::vector<ResultRow>> ListSource::select(const Sql& condition, const Sql& order, TableUse use) const {
     if (same(filter_, noRows())) return std::vector<ResultRow>();
-    std::string names;
     std::vector<Type> types;
-    for (const Selected& column : columns_) {
-        names.append(names.empty() ? "select " : ", ").append(column.expression.text());
-        types.push_back(column.field.type());
+    const Sql whole = statement(selected(false, types), {condition, order});
+    return use == TableUse::Reference ? referenceRows(whole, types) : db().query(whole, types);
+}
+
+std::string ListSource::selected(bool onPage, std::vector<Type>& types) const {
+    std::string names;
+    for (std::size_t place = 0; place < columns_.size(); ++place) {
+        if (onPage && !onPages_.empty() && !onPages_[place]) continue;
+        names.append(names.empty() ? "select " : ", ").append(columns_[place].expression.text());
+        types.push_back(columns_[place].field.type());
     }
-    Sql statement = sql("? from ?", Sql::trusted(std::move(names)), from_);
-    if (const Sql where = condition && filter_; !where.empty()) statement += sql("where ?", where);
-    statement += sql("order by ?", order);
-    return use == TableUse::Reference ? referenceRows(statement, types) : db().query(statement, types);
+    return names;
+}
+
+Sql ListSource::statement(std::string names, const Selection& selection) const {
+    Sql composed = sql("? from ?", Sql::trusted(std::move(names)), from_);
+    if (const Sql where = selection.condition && filter_; !where.empty()) composed += sql("where ?", where);
+    composed += sql("order by ?", selection.order);
+    return composed;
+}
+
+ResultRow ListSource::widened(ResultRow read) const {
+    if (onPages_.empty()) return read;
+    ResultRow row(columns_.size());
+    std::size_t next = 0;
+    for (std::size_t place = 0; place < columns_.size(); ++place)
+        if (onPages_[place]) row[place] = std::move(read.at(next++));
+    return row;
 }
 
 std::vector<std::size_t> ListSource::placesOf(TableKey key) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,7 +15,8 @@ inline Sql noRows() { return sql("1=2"); }
 
 /// The files that a list or a drop list reads, and the way from their tables to their buffers.
 ///
-/// A row holds every column of the main file, then the wanted columns of the joined files.
+/// A row holds every column of the main file, then the wanted columns of the joined files. A page's rows may hold only
+/// some of them (readOnPages()), and null in place of the others.
 class ListSource {
 public:
     explicit ListSource(FILEMANAGER& file);
@@ -24,18 +26,26 @@ public:
     /// Where the field stands in a row. A field of a joined file is read from now on; any other halts the window.
     std::size_t want(FieldRef field);
     void wantAll(FILEMANAGER& joined);
+    /// A page's rows read only the columns at these places, and those named before: a list of a wide table shows a
+    /// few of its columns, and a page costs a fraction of its rows. Until it is first called they read every column.
+    void readOnPages(std::span<const std::size_t> places);
+    bool readsWholeOnPages() const { return onPages_.empty(); }
 
     /// Composes the joins anew and takes the filter; true when they now select other rows.
     bool restrict(const Sql& filter);
-    /// The rows of the filter that also meet the condition. `order` follows "order by".
+    /// The rows of the filter that also meet the condition, each whole. `order` follows "order by".
     Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order) const;
+    /// The same, as a page's rows.
+    Result<std::vector<ResultRow>> selectPage(const Sql& condition, const Sql& order) const;
     struct Selection {
         Sql condition;
         /// Ends with a limit.
         Sql order;
     };
-    /// The rows of each selection, as select() answers them, in one statement.
-    Result<std::vector<std::vector<ResultRow>>> selectEach(std::span<const Selection> selections) const;
+    /// The rows of each selection, as selectPage() answers them, in one statement; and last, when `whole` is given,
+    /// the rows of that selection as select() answers them, in the same round trip.
+    Result<std::vector<std::vector<ResultRow>>> selectEach(std::span<const Selection> selections,
+                                                           const std::optional<Selection>& whole = {}) const;
     /// As select(), kept while the company's set-up stands when every table is of the set-up (see referenceRows()).
     Result<std::vector<ResultRow>> selectKept(const Sql& condition, const Sql& order) const;
 
@@ -51,6 +61,11 @@ public:
 
 private:
     Result<std::vector<ResultRow>> select(const Sql& condition, const Sql& order, TableUse use) const;
+    /// "select" and the columns that a page's rows, or whole ones, read; with their types.
+    std::string selected(bool onPage, std::vector<Type>& types) const;
+    Sql statement(std::string names, const Selection& selection) const;
+    /// A page's row, read with the columns of selected(true), with null in place of those not read.
+    ResultRow widened(ResultRow read) const;
 
     struct Join {
         FILEMANAGER* file;
@@ -64,6 +79,8 @@ private:
     FILEMANAGER& file_;
     std::vector<Join> joins_;
     std::vector<Selected> columns_;
+    /// Empty while a page's rows read every column.
+    std::vector<bool> onPages_;
     Sql from_;
     Sql filter_;
 };

@@ -47,7 +47,7 @@ void seriesForm() {
     window.Run();
 }
 
-void seriesBrowse() {
+void seriesBrowseReading(bool wholeOnlyHighlighted) {
     WINDOWMANAGER window(
         "Browse",
         {"Browse",
@@ -62,8 +62,13 @@ void seriesBrowse() {
     list.InitLocator({{"Company", ZKT4.CompanyName}, {"Last", ZKT4.LastNo}, {"Date", ZKT4.TaxRegDate}});
     list.InitUpdate({.form = seriesForm});
     list.InitSelect();
+    if (wholeOnlyHighlighted) list.readWholeOnlyHighlighted();
     window.Run();
 }
+
+void seriesBrowse() { seriesBrowseReading(false); }
+/// Its pages hold what it shows and orders by, and its highlighted row whole.
+void seriesBrowseOfShownColumns() { seriesBrowseReading(true); }
 
 class Browse : public WindowTest {
 protected:
@@ -158,6 +163,45 @@ TEST_P(Browse, GoesOnPastRowsThatOthersDeleted) {
     EXPECT_EQ(clerk.depth(), 1);
     EXPECT_THAT(clerk.column("Branch"), ElementsAre("100", "101", "102", "107"));
     EXPECT_EQ(branch(), "107");
+}
+
+TEST_P(Browse, PagesOfWhatItShowsStillPutTheWholeHighlightedRowInTheBuffers) {
+    for (const Series& each : series)
+        company.run(sql("update DBA.ZKTaxInvoiceNo set TaxRegNo=? where BranchCode=?", "T" + each.branch, each.branch));
+    const auto held = [&] {
+        std::string row;
+        clerk.onThread([&] { row = ZKT4.BranchCode + " " + ZKT4.TaxRegNo + " " + ZKE.EntityName; });
+        return row;
+    };
+    const auto wholeRowOf = [&](const std::string& branch) {
+        const Series& its = *std::ranges::find(series, branch, &Series::branch);
+        return branch + " T" + branch + " " + its.entityName();
+    };
+    clerk.open(seriesBrowseOfShownColumns);
+    for (const char* header : {"Branch", "Company"}) {
+        SCOPED_TRACE(header);
+        clerk.clickHeader(header);
+        for (std::size_t row = 0; row < series.size(); ++row, clerk.key(Key::Down))
+            EXPECT_EQ(held(), wholeRowOf(branch()));
+        for (std::size_t row = 0; row < series.size(); ++row, clerk.key(Key::PageUp))
+            EXPECT_EQ(held(), wholeRowOf(branch()));
+    }
+
+    clerk.clickHeader("Branch").highlight("109");
+    company.run("update DBA.ZKTaxInvoiceNo set TaxRegNo='fresh' where BranchCode='110';");
+    clerk.key(Key::Down).key(Key::Enter).type("?COMPANY", "zeta").press("?OK");
+    EXPECT_EQ(held(), "110 fresh First entity");
+    EXPECT_THAT(clerk.column("Company"), ElementsAre("Beta", "", "zeta", "beta two"));
+
+    {
+        const FailingStatements failing("");
+        EXPECT_THAT(clerk.key(Key::Up).message(), HasSubstr("Injected failure"));
+        EXPECT_EQ(branch(), "110");
+    }
+    remove("'109'");
+    EXPECT_EQ(clerk.key(Key::Up).cell("Branch"), "109");
+    EXPECT_EQ(clerk.key(Key::Enter).message(), "This record has been deleted by another user.");
+    EXPECT_EQ(held(), "110 fresh First entity");
 }
 
 TEST_P(Browse, LocatesInTheOrderOfTheList) {

@@ -46,6 +46,7 @@ void addRights(HeaderForm& form) {
 void addLinesList(HeaderForm& form, const LineListRules& rules) {
     QMBSQL1& lines = form.keep<QMBSQL1>(form.window, "?LIST", INT2);
     lines.AddRelation(VINDQC, sql("VINDQC.SiteID=INT2.SiteID and VINDQC.Sys=INT2.Sys and VINDQC.LineNo=INT2.LineNo"));
+    lines.readWholeOnlyHighlighted();
     lines.SetGlobalFilter([] {
         return sql("INT2.SiteID=? and INT2.Sys=? and INT2.TransCode<>?", INT4.SiteID, INT4.Sys, TransCode::TransferIn);
     });
