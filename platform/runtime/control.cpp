@@ -8,6 +8,7 @@
 namespace stock {
 
 Control::Control(Element definition, Control* parent) : traits_(std::move(definition.traits)), parent_(parent) {
+    children_.reserve(definition.children.size());
     for (Element& child : definition.children)
         if (child.traits.kind != ControlKind::Nothing)
             children_.push_back(std::make_unique<Control>(std::move(child), this));

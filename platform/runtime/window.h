@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/control.h"
@@ -134,7 +134,8 @@ private:
     std::string title_;
     Control root_;
     std::vector<Control*> controls_;
-    std::map<std::string, Control*, std::less<>> byName_;
+    /// By the names that the controls hold: a window's controls stay where they were made.
+    std::unordered_map<std::string_view, Control*> byName_;
     std::vector<KeyBinding> bindings_;
     std::deque<Event> posted_;
     std::optional<Input> rest_;
