@@ -63,6 +63,8 @@ void WindowRights::ApplyRights() {
     std::vector<const Restriction*> inForce;
     for (const Case& each : cases_)
         if (each.applies()) inForce.push_back(&each.restriction);
+    if (inForce_ == inForce) return;
+    inForce_ = inForce;
 
     for (Control* control : window_.controls()) control->withheld = {};
     for (const Restriction* restriction : inForce) {

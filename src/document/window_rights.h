@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     std::vector<std::string> slots_;
     std::uint32_t mask_ = 0;
     std::vector<Case> cases_;
+    /// The restrictions that lie over the controls now; nothing is laid anew while they stay the same.
+    std::optional<std::vector<const Restriction*>> inForce_;
 };
 
 bool isSupervisor();
