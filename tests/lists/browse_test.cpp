@@ -177,7 +177,12 @@ TEST_P(Browse, PagesOfWhatItShowsStillPutTheWholeHighlightedRowInTheBuffers) {
         const Series& its = *std::ranges::find(series, branch, &Series::branch);
         return branch + " T" + branch + " " + its.entityName();
     };
-    clerk.open(seriesBrowseOfShownColumns);
+    clerk.open(seriesBrowseOfShownColumns).highlight("104");
+    company.run("update DBA.ZKTaxInvoiceNo set TaxRegNo='new' where BranchCode='105';");
+    clerk.key(Key::Down).key(Key::Enter).type("?COMPANY", "omega").press("?OK");
+    EXPECT_EQ(held(), "105 new ");
+    EXPECT_THAT(clerk.column("Company"), ElementsAre("beta two", "omega", "gamma", "alpha"));
+    company.run("update DBA.ZKTaxInvoiceNo set TaxRegNo='T105' where BranchCode='105';");
     for (const char* header : {"Branch", "Company"}) {
         SCOPED_TRACE(header);
         clerk.clickHeader(header);
