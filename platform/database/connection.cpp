@@ -188,6 +188,16 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
     }
 }
 
+namespace {
+
+bool sameQuery(const Database::Query& left, const Database::Query& right) {
+    return left.statement.text() == right.statement.text() &&
+           left.statement.arguments() == right.statement.arguments() &&
+           std::ranges::equal(left.columns, right.columns) && left.most == right.most;
+}
+
+}  // namespace
+
 void Database::Connection::readAhead(std::span<const Database::Query> queries, ReadAhead::When when) {
     dropHeldAnswers();
     if (when == ReadAhead::When::WithCommit) withCommit_.clear();
@@ -212,17 +222,27 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries, R
     std::vector<Database::Query> sent;
     const bool withCount = levels_.empty() && readAlong_ && readAlong_->wanted();
     if (withCount) sent.push_back({readAlong_->statement, readAlong_->columns});
-    // A routine or anything else that cannot go together runs by itself when it is asked.
-    for (const Database::Query& query : queries)
-        if (const auto plan = planOf(query.statement);
-            plan && !(*plan)->routine && !(*plan)->changesSchema && startsWithWord((*plan)->text, "select"))
-            sent.push_back(query);
     const std::size_t first = withCount ? 1 : 0;
+    // How many of the queries each one sent answers: two rules that ask the same are answered by one read.
+    std::vector<std::size_t> askers(first, 1);
+    // A routine or anything else that cannot go together runs by itself when it is asked.
+    for (const Database::Query& query : queries) {
+        const auto plan = planOf(query.statement);
+        if (!plan || (*plan)->routine || (*plan)->changesSchema || !startsWithWord((*plan)->text, "select")) continue;
+        const auto same = std::find_if(sent.begin() + static_cast<std::ptrdiff_t>(first), sent.end(),
+                                       [&](const Database::Query& listed) { return sameQuery(listed, query); });
+        if (same != sent.end()) {
+            ++askers[static_cast<std::size_t>(same - sent.begin())];
+            continue;
+        }
+        sent.push_back(query);
+        askers.push_back(1);
+    }
     if (sent.size() == first) return;
-    const auto hold = [&](std::size_t at, Result<StatementOutcome> outcome) {
+    const auto hold = [&](std::size_t at, const Result<StatementOutcome>& outcome, std::size_t times) {
         const Database::Query& query = sent[at];
-        held_.push_back(
-            {query.statement, {query.columns.begin(), query.columns.end()}, query.most, std::move(outcome)});
+        for (std::size_t each = 0; each < times; ++each)
+            held_.push_back({query.statement, {query.columns.begin(), query.columns.end()}, query.most, outcome});
     };
     std::size_t failed = 0;
     auto outcomes = runTogether(sent, failed);
@@ -230,11 +250,11 @@ void Database::Connection::readAhead(std::span<const Database::Query> queries, R
         // The query that failed fails when it is run, and a lost connection with the first of them; those before and
         // after it are asked again.
         if (withCount && failed == 0) return readAlong_->take(outcomes.error());
-        hold(failed < sent.size() ? failed : first, outcomes.error());
+        hold(failed < sent.size() ? failed : first, outcomes.error(), 1);
         return;
     }
     if (withCount) readAlong_->take(std::move(outcomes->front().rows));
-    for (std::size_t at = first; at < sent.size(); ++at) hold(at, std::move((*outcomes)[at]));
+    for (std::size_t at = first; at < sent.size(); ++at) hold(at, std::move((*outcomes)[at]), askers[at]);
 }
 
 /// Anything but a query outside a transaction may change what was read ahead, so the answers held go.

@@ -437,6 +437,17 @@ TEST_P(OnAServer, QueriesReadAheadGoWithTheCountAndAnswerOnceEachAsAskedAndTheOn
         EXPECT_EQ(asked.asked, 4);
     }
     {
+        // Two rules that will ask the same are answered by one read, each once.
+        const Database::Query same[] = {{marks, number}, {marks, number}};
+        const AskedCount asked("Marks");
+        const ReadAhead together(same);
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(asked.asked, 1);
+        EXPECT_EQ(marksNow(), std::tuple(0));
+        EXPECT_EQ(asked.asked, 2);
+    }
+    {
         const FailingStatements failing("Marks", 0, 1);
         const ReadAhead together(ahead);
         EXPECT_EQ(errorOf(db().rows<int>(marks)), "Injected failure");
