@@ -26,19 +26,39 @@ const ResultRow* ListPager::highlighted() const {
     return &whole_;
 }
 
+Status ListPager::settled(const std::function<Status()>& move) {
+    if (order_.source().readsWholeOnPages()) return move();
+    std::vector<ResultRow> rows = rows_;
+    ResultRow whole = whole_;
+    const int selected = page_.selected;
+    const bool atStart = page_.atStart;
+    const bool atEnd = page_.atEnd;
+    Status moved = move();
+    if (moved) moved = readWhole();
+    if (moved) return moved;
+    rows_ = std::move(rows);
+    whole_ = std::move(whole);
+    page_.selected = selected;
+    page_.atStart = atStart;
+    page_.atEnd = atEnd;
+    return moved;
+}
+
 Status ListPager::readWhole() {
-    const ResultRow* row = current();
-    if (order_.source().readsWholeOnPages() || !row) return {};
-    const Position key = order_.keyOf(*row);
-    if (!whole_.empty() && order_.keyOf(whole_) == key) return {};
-    TRY_VALUE(found, order_.find(key));
-    // A row that somebody deleted since the page was read stays in sight, with what the page holds of it, until the
-    // page is read again; what is done to it finds it gone.
-    if (found)
-        whole_ = std::move(*found);
-    else
-        whole_ = *row;
-    return {};
+    // Each round reads a page without the row that was gone; should others go on deleting, the list gives up.
+    for (int round = 0; round < 4; ++round) {
+        const ResultRow* row = current();
+        if (!row) return {};
+        const Position key = order_.keyOf(*row);
+        if (!whole_.empty() && order_.keyOf(whole_) == key) return {};
+        TRY_VALUE(found, order_.find(key));
+        if (found) {
+            whole_ = std::move(*found);
+            return {};
+        }
+        TRY(pageAgain());
+    }
+    return Error{"The list's rows are being deleted by another user."};
 }
 
 void ListPager::clear() {
@@ -49,29 +69,34 @@ void ListPager::clear() {
 }
 
 Status ListPager::toFirst() {
+    return settled([&] { return firstPage(); });
+}
+
+Status ListPager::firstPage() {
     TRY_VALUE(rows, order_.read(Walk::From, {}, capacity() + 1));
     page_.atStart = true;
     page_.atEnd = !cutTo(rows, capacity());
     rows_ = std::move(rows);
     whole_.clear();
     highlight(0);
-    return readWhole();
+    return {};
 }
 
 Status ListPager::toLast() {
-    TRY_VALUE(rows, order_.read(Walk::Before, {}, capacity() + 1));
-    page_.atStart = !cutTo(rows, capacity());
-    page_.atEnd = true;
-    std::ranges::reverse(rows);
-    rows_ = std::move(rows);
-    whole_.clear();
-    highlight(page_.capacity);
-    return readWhole();
+    return settled([&]() -> Status {
+        TRY_VALUE(rows, order_.read(Walk::Before, {}, capacity() + 1));
+        page_.atStart = !cutTo(rows, capacity());
+        page_.atEnd = true;
+        std::ranges::reverse(rows);
+        rows_ = std::move(rows);
+        whole_.clear();
+        highlight(page_.capacity);
+        return {};
+    });
 }
 
 Status ListPager::toPosition(const Position& position) {
-    TRY(fillAround(position, 0));
-    return readWhole();
+    return settled([&] { return fillAround(position, 0); });
 }
 
 // As many rows above as a page that ends the list could want come with those below, in one statement.
@@ -98,38 +123,43 @@ Status ListPager::fillAround(std::size_t rowsAbove, ListOrder::Around around) {
 }
 
 Status ListPager::toKey(const Position& key) {
+    return settled([&] { return pageAtKey(key); });
+}
+
+Status ListPager::pageAtKey(const Position& key) {
     // In the order of the primary key a row's position is its key, so the rows from there start with it if it is
     // listed, and the page is read without looking for the row first.
     const std::size_t rowsAbove = std::max(page_.selected, 0);
     if (!order_.sortPlace()) {
         TRY_VALUE(around, order_.readAround(key, capacity() + 1, capacity() + 1, !order_.source().readsWholeOnPages()));
-        if (!around.from.empty() && order_.keyOf(around.from.front()) == key) {
-            TRY(fillAround(rowsAbove, std::move(around)));
-            return readWhole();
-        }
+        if (!around.from.empty() && order_.keyOf(around.from.front()) == key)
+            return fillAround(rowsAbove, std::move(around));
     }
     TRY_VALUE(found, order_.find(key));
     const ResultRow* anchor = found ? &*found : current();
-    if (!anchor) return toFirst();
-    TRY(fillAround(order_.positionOf(*anchor), rowsAbove));
-    return readWhole();
+    return anchor ? fillAround(order_.positionOf(*anchor), rowsAbove) : firstPage();
 }
 
 Status ListPager::reread() {
-    if (rows_.empty()) return toFirst();
+    return settled([&] { return pageAgain(); });
+}
+
+Status ListPager::pageAgain() {
+    if (rows_.empty()) return firstPage();
     // The row's sort value may have changed, and its place with it.
-    if (order_.sortPlace()) return toKey(order_.keyOf(*current()));
-    TRY(fillAround(order_.positionOf(*current()), page_.selected));
-    return readWhole();
+    if (order_.sortPlace()) return pageAtKey(order_.keyOf(*current()));
+    return fillAround(order_.positionOf(*current()), page_.selected);
 }
 
 Status ListPager::rereadHighlighted() {
-    if (rows_.empty()) return toFirst();
-    TRY_VALUE(found, order_.find(order_.keyOf(*current())));
-    if (!found || order_.positionOf(*found) != order_.positionOf(*current())) return reread();
-    rows_[page_.selected] = *found;
-    whole_ = std::move(*found);
-    return {};
+    return settled([&]() -> Status {
+        if (rows_.empty()) return firstPage();
+        TRY_VALUE(found, order_.find(order_.keyOf(*current())));
+        if (!found || order_.positionOf(*found) != order_.positionOf(*current())) return pageAgain();
+        rows_[page_.selected] = *found;
+        whole_ = std::move(*found);
+        return {};
+    });
 }
 
 void ListPager::highlight(int row) {
@@ -137,32 +167,33 @@ void ListPager::highlight(int row) {
 }
 
 Status ListPager::step(int rows) {
-    const int target = page_.selected + rows;
-    const int last = static_cast<int>(rows_.size()) - 1;
-    if (rows_.empty()) return toFirst();
-    if (target < 0) TRY(shift(target));
-    if (target > last) TRY(shift(target - last));
-    return highlightWhole(page_.selected + rows);
+    return settled([&]() -> Status {
+        const int target = page_.selected + rows;
+        const int last = static_cast<int>(rows_.size()) - 1;
+        if (rows_.empty()) return firstPage();
+        if (target < 0) TRY(shift(target));
+        if (target > last) TRY(shift(target - last));
+        highlight(page_.selected + rows);
+        return {};
+    });
 }
 
 Status ListPager::scroll(int rows) {
-    if (rows_.empty()) return toFirst();
-    TRY(shift(rows));
-    return highlightWhole(page_.selected);
+    return settled([&]() -> Status {
+        if (rows_.empty()) return firstPage();
+        TRY(shift(rows));
+        highlight(page_.selected);
+        return {};
+    });
 }
 
 Status ListPager::turnPage(int direction) {
-    if (rows_.empty()) return toFirst();
-    TRY(shift(direction * page_.capacity));
-    return highlightWhole(page_.selected + direction * page_.capacity);
-}
-
-Status ListPager::highlightWhole(int row) {
-    const int before = page_.selected;
-    highlight(row);
-    const Status whole = readWhole();
-    if (!whole) highlight(before);
-    return whole;
+    return settled([&]() -> Status {
+        if (rows_.empty()) return firstPage();
+        TRY(shift(direction * page_.capacity));
+        highlight(page_.selected + direction * page_.capacity);
+        return {};
+    });
 }
 
 // Leaves `selected` on its row, even when that is no longer on the page.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/host/list_order.h"
@@ -44,10 +45,14 @@ private:
     /// The highlighted row as the page holds it.
     const ResultRow* current() const { return rows_.empty() ? nullptr : &rows_[page_.selected]; }
     void highlight(int row);
-    /// Reads the highlighted row whole, unless it is already.
+    /// Makes the move, then reads the highlighted row whole; where either fails the page is as it was.
+    Status settled(const std::function<Status()>& move);
+    /// Reads the highlighted row whole, unless it is already. A row that somebody deleted since the page was read
+    /// goes, with the page read again.
     Status readWhole();
-    /// Moves the highlight to the row and reads it whole; where that fails the highlight goes back.
-    Status highlightWhole(int row);
+    Status firstPage();
+    Status pageAtKey(const Position& key);
+    Status pageAgain();
     Status fillAround(const Position& position, std::size_t rowsAbove);
     /// The same with the rows around the position, which the caller has read already.
     Status fillAround(std::size_t rowsAbove, ListOrder::Around around);

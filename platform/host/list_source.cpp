@@ -106,7 +106,15 @@ Result<std::vector<std::vector<ResultRow>>> ListSource::selectEach(std::span<con
     if (!paged.empty()) queries.push_back({paged, types});
     std::vector<Type> wholeTypes;
     if (whole) queries.push_back({statement(selected(false, wholeTypes), *whole), wholeTypes});
-    TRY_VALUE(answers, db().queryTogether(queries));
+    std::vector<std::vector<ResultRow>> answers;
+    if (queries.size() == 1) {
+        // A query by itself takes along what goes with the turn's first query.
+        TRY_VALUE(rows, db().query(queries[0].statement, queries[0].columns));
+        answers.push_back(std::move(rows));
+    } else {
+        TRY_VALUE(together, db().queryTogether(queries));
+        answers = std::move(together);
+    }
     if (!paged.empty()) {
         for (ResultRow& row : answers.front()) {
             const auto place = static_cast<std::size_t>(row.back().asInteger());

@@ -199,14 +199,22 @@ TEST_P(Browse, PagesOfWhatItShowsStillPutTheWholeHighlightedRowInTheBuffers) {
     EXPECT_THAT(clerk.column("Company"), ElementsAre("Beta", "", "zeta", "beta two"));
 
     {
-        const FailingStatements failing("");
-        EXPECT_THAT(clerk.key(Key::Up).message(), HasSubstr("Injected failure"));
-        EXPECT_EQ(branch(), "110");
+        // Only the whole row's read fails: the move changes nothing, neither the page nor the buffers.
+        const FailingStatements failing("TaxRegNo");
+        for (const Key key : {Key::Up, Key::PageDown, Key::Home}) {
+            EXPECT_THAT(clerk.key(key).message(), HasSubstr("Injected failure"));
+            EXPECT_EQ(branch(), "110");
+            EXPECT_EQ(held(), "110 fresh First entity");
+            EXPECT_THAT(clerk.column("Company"), ElementsAre("Beta", "", "zeta", "beta two"));
+        }
     }
+    // A row that somebody deleted goes when the highlight comes to it, and the page is read again.
     remove("'109'");
-    EXPECT_EQ(clerk.key(Key::Up).cell("Branch"), "109");
-    EXPECT_EQ(clerk.key(Key::Enter).message(), "This record has been deleted by another user.");
+    EXPECT_EQ(clerk.key(Key::Up).cell("Branch"), "110");
+    EXPECT_THAT(clerk.column("Branch"), ElementsAre("108", "110", "111", "112"));
     EXPECT_EQ(held(), "110 fresh First entity");
+    EXPECT_EQ(clerk.key(Key::Up).cell("Branch"), "108");
+    EXPECT_EQ(held(), wholeRowOf("108"));
 }
 
 TEST_P(Browse, LocatesInTheOrderOfTheList) {
