@@ -73,7 +73,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
             std::ranges::find_if(pending_, [&](const Held& held) { return held.answers(statement, wanted); });
         asked != pending_.end())
         pending_.erase(asked);
-    if (levels_.empty() && !isQuery) ++changes_;
+    if (!isQuery) ++changes_;
     const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
     const bool accompanied = withRead || (isQuery && !pending_.empty());
 
@@ -103,6 +103,7 @@ Status Database::Connection::holdBack(Database& owner, const Sql& statement, con
     if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
     const auto arguments = storableArguments(statement);
     if (!arguments) return spoil(arguments.error());
+    if (!isQuery) ++changes_;
     driver_->runLater((*plan)->text, *arguments, ifNone);
     return {};
 }
@@ -159,7 +160,10 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         if ((*plan)->routine || (*plan)->changesSchema || (writes && levels_.empty()))
             return spoil(Error{"Only queries can go together."});
         // What was read before a write may be older than it; what is read ahead to go after it is not.
-        if (writes) held_.clear();
+        if (writes) {
+            held_.clear();
+            ++changes_;
+        }
         texts.push_back((*plan)->text);
         arguments.push_back(std::move(*storable));
         wanted.push_back({query.columns, query.most});

@@ -125,7 +125,7 @@ public:
     /// Whether queries read ahead go to the server together (ReadAhead), so that a read with a commit saves a round
     /// trip.
     bool readsAhead() const;
-    /// Grows with each commit and each statement outside a transaction that may have written, so that a value that
+    /// Grows with each statement that may write, in a transaction or not, and with each commit, so that a value that
     /// was read before can be known to be no older than this connection's own last write.
     std::uint64_t changes() const;
 

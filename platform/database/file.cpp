@@ -123,19 +123,7 @@ std::optional<Database::Query> FILEMANAGER::readQuery(TableKey key, std::span<co
 }
 
 Result<Sql> FILEMANAGER::selection(TableKey key, std::span<const Value> values) const {
-    std::vector<const TableColumn*> columns = columnsOf(key);
-    if (values.size() > columns.size()) return Error{"The key of " + std::string(layout_.name) + " has fewer columns."};
-    Sql condition = keyCondition(columns, values);
-
-    // The primary key settles which of several rows with the same key is the first.
-    if (key.columns != layout_.primaryKey.columns)
-        for (const TableColumn* column : columnsOf(layout_.primaryKey))
-            if (std::find(columns.begin(), columns.end(), column) == columns.end()) columns.push_back(column);
-    std::string order;
-    for (std::size_t at = values.size(); at < columns.size(); ++at)
-        order += (order.empty() ? "order by " : ",") + quotedName(*columns[at]);
-    condition += Sql::trusted(order + " limit 1");
-    return condition;
+    return keySelection(layout_, key, values);
 }
 
 /// Where the engine can, the record is read back with the commit, in its round trip; its key is known only once the

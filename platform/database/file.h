@@ -190,6 +190,10 @@ Status deleteRow(const Table& table, const void* record);
 /// Copies into `target` the fields in which `after` differs from `before`.
 void applyChanges(const Table& table, const void* before, const void* after, void* target);
 
+/// The condition and order that read the first row of a table by the first columns of `key`: the rest of the primary
+/// key settles which of several is the first. Every read by a key is spelt so, and the set-up's answers are kept by
+/// their text, so that one read serves each reader.
+Result<Sql> keySelection(const Table& table, TableKey key, std::span<const Value> values);
 /// The rows of a table for `conditionAndOrder`, which follows "where".
 Result<std::vector<ResultRow>> selectRows(const Table& table, const Sql& conditionAndOrder);
 /// The query that selectRows() runs, for a table that is not of the set-up.
@@ -206,7 +210,8 @@ struct TableRead {
     Sql conditionAndOrder;
 };
 /// The rows of each read, as selectRows() has them, in one round trip where the engine can, so that none may rest on
-/// what another answers; but for those of the set-up outside a transaction, which come from what the thread keeps.
+/// what another answers; but for those of the set-up while they are kept (keepsReferenceRows()), which come from what
+/// the thread keeps.
 Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads);
 
 template <class Record>

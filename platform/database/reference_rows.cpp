@@ -46,9 +46,11 @@ struct ReferenceAnswers {
         rows = 0;
     }
 
-    /// Whether answers may be kept for this turn at all.
+    /// Whether answers may be kept for this turn at all. A transaction sees the set-up as it was when the count was
+    /// read only until it writes: after that the database would answer with the transaction's own changes.
     bool serves(Database& connection) {
-        if (!currentTurn() || connection.inTransaction()) return false;
+        if (!currentTurn()) return false;
+        if (connection.inTransaction()) return database == &connection && counted(connection);
         if (database != &connection) {
             forget();
             database = &connection;
@@ -106,6 +108,14 @@ struct ReferenceAnswers {
 thread_local ReferenceAnswers referenceAnswers;
 
 }  // namespace
+
+bool keepsReferenceRows() { return referenceAnswers.serves(db()); }
+
+bool referenceRowsKept(const Sql& statement, std::span<const Type> columns) {
+    ReferenceAnswers& known = referenceAnswers;
+    Database& connection = db();
+    return known.serves(connection) && known.counted(connection) && known.kept(keyOf(statement, columns));
+}
 
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns) {
     Database& connection = db();

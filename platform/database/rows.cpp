@@ -200,9 +200,9 @@ Database::Query rowsExistQuery(const Table& table, const Sql& condition) {
 }
 
 Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const TableRead> reads) {
-    // Outside a transaction the set-up may be read from what the thread keeps of it, each read by itself.
-    const auto kept = [inTransaction = db().inTransaction()](const TableRead& read) {
-        return !inTransaction && read.table->use == TableUse::Reference;
+    // The set-up may be read from what the thread keeps of it, each read by itself.
+    const auto kept = [keeps = keepsReferenceRows()](const TableRead& read) {
+        return keeps && read.table->use == TableUse::Reference;
     };
     std::vector<Database::Query> queries;
     for (const TableRead& read : reads) {
@@ -221,6 +221,20 @@ Result<std::vector<std::vector<ResultRow>>> selectRowsTogether(std::span<const T
         answers[at] = std::move(rows);
     }
     return answers;
+}
+
+Result<Sql> keySelection(const Table& table, TableKey key, std::span<const Value> values) {
+    std::vector<const TableColumn*> columns = keyColumns(table, key);
+    if (values.size() > columns.size()) return Error{"The key of " + std::string(table.name) + " has fewer columns."};
+    Sql condition = keyCondition(columns, values);
+    if (key.columns != table.primaryKey.columns)
+        for (const TableColumn* column : keyColumns(table, table.primaryKey))
+            if (std::find(columns.begin(), columns.end(), column) == columns.end()) columns.push_back(column);
+    std::string order;
+    for (std::size_t at = values.size(); at < columns.size(); ++at)
+        order += (order.empty() ? "order by " : ",") + quotedName(*columns[at]);
+    condition += Sql::trusted(order + " limit 1");
+    return condition;
 }
 
 Database::Query selectQuery(const Table& table, const Sql& conditionAndOrder) {

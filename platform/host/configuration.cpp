@@ -14,7 +14,7 @@ namespace {
 
 /// The settings that the rules of the user's current turn have read, so that those which ask for the same one cost a
 /// single read. Nothing is kept across a wait for the user, past a write of this thread's own or for another
-/// connection, and a transaction reads afresh.
+/// connection, and a transaction asks referenceRows() each time, which reads afresh once the transaction has written.
 struct TurnSettings {
     std::optional<std::uint64_t> turn;
     const Database* database = nullptr;

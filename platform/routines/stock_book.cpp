@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/database/reference_rows.h"
 #include "platform/routines/rows.h"
 
 namespace stock {
@@ -22,26 +23,35 @@ struct GoodsReads {
     std::vector<std::string> ids;
 };
 
-GoodsReads goodsReads(int period, std::span<const INTRANSDTL* const> lines) {
+Result<GoodsReads> goodsReads(int period, std::span<const INTRANSDTL* const> lines) {
     // The period comes first, and is read even when nothing will move: that costs less than a round trip of its own.
-    GoodsReads goods{{{&ZKPERIOD::table(), sql("PeriodID=?", period)}}, {""}};
-    const auto readOnce = [&](const Table& table, std::string_view column, const std::string& value) {
+    // Each is read by its key as the forms read it, so that what they keep of the set-up serves here too.
+    const auto byKey = [](const Table& table, const Value& value) {
+        const Value key[] = {value};
+        return keySelection(table, table.primaryKey, key);
+    };
+    TRY_VALUE(periodRead, byKey(ZKPERIOD::table(), period));
+    GoodsReads goods{{{&ZKPERIOD::table(), std::move(periodRead)}}, {""}};
+    const auto readOnce = [&](const Table& table, const std::string& value) -> Status {
         std::string id = upper(clipped(value));
         for (std::size_t at = 0; at < goods.reads.size(); ++at)
-            if (goods.reads[at].table == &table && goods.ids[at] == id) return;
+            if (goods.reads[at].table == &table && goods.ids[at] == id) return {};
+        TRY_VALUE(read, byKey(table, value));
         goods.ids.push_back(std::move(id));
-        goods.reads.push_back({&table, sql("?=?", Sql::trusted(std::string(column)), value)});
+        goods.reads.push_back({&table, std::move(read)});
+        return {};
     };
     for (const INTRANSDTL* line : lines) {
-        readOnce(INITEM::table(), "ItemID", line->ItemID);
-        readOnce(INLOCATION::table(), "LocationID", line->LocationID);
+        TRY(readOnce(INITEM::table(), line->ItemID));
+        TRY(readOnce(INLOCATION::table(), line->LocationID));
     }
     return goods;
 }
 
 Result<Goods> readGoods(const INTRANSHDR& document, std::span<const INTRANSDTL* const> lines) {
     if (lines.empty()) return Goods{};
-    const auto [reads, ids] = goodsReads(document.PeriodID, lines);
+    TRY_VALUE(asked, goodsReads(document.PeriodID, lines));
+    const auto& [reads, ids] = asked;
     TRY_VALUE(answers, selectRowsTogether(reads));
     Goods goods;
     if (!answers[0].empty()) goods.period = recordsOf<ZKPERIOD>(answers[0]).front();
@@ -131,9 +141,13 @@ std::vector<const INTRANSDTL*> StockBook::placedLines(std::span<const LineEntry>
 std::vector<Database::Query> StockBook::readsToOpen(int period, std::span<const LineEntry> entries) {
     const std::vector<const INTRANSDTL*> lines = placedLines(entries);
     std::vector<Database::Query> queries;
-    if (lines.empty()) return queries;
-    for (const TableRead& read : goodsReads(period, lines).reads)
-        queries.push_back(selectQuery(*read.table, read.conditionAndOrder));
+    const Result<GoodsReads> goods = lines.empty() ? Result<GoodsReads>(GoodsReads{}) : goodsReads(period, lines);
+    if (!goods) return queries;
+    for (const TableRead& read : goods->reads) {
+        Database::Query query = selectQuery(*read.table, read.conditionAndOrder);
+        if (read.table->use == TableUse::Reference && referenceRowsKept(query.statement, query.columns)) continue;
+        queries.push_back(std::move(query));
+    }
     return queries;
 }
 

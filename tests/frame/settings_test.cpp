@@ -163,7 +163,7 @@ TEST_P(Settings, AKeystrokeReadsASettingOnceAndTheNextSeesItChanged) {
     EXPECT_THAT(seen, ElementsAre(4, 4, 5, 5));
 }
 
-TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfresh) {
+TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfreshOnceItHasWritten) {
     company.configure("Some_Number", "4");
     std::vector<int> seen;
     clerk.open([&] {
@@ -172,6 +172,12 @@ TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfresh) {
             orRefuse(db().execute(sql("update DBA.ZKConfig set ConfigValue='6' where ConfigID='Some_Number'")));
             seen.push_back(configNumber("Some_Number"));
             orRefuse(db().transaction([&] {
+                {
+                    const FailingStatements failing("ZKConfig");
+                    seen.push_back(configNumber("Some_Number"));
+                }
+                orRefuse(db().execute(sql("update DBA.ZKConfig set ConfigValue='7' where ConfigID='Some_Number'")));
+                seen.push_back(configNumber("Some_Number"));
                 const FailingStatements failing("ZKConfig");
                 seen.push_back(configNumber("Some_Number"));
                 return Status();
@@ -179,7 +185,7 @@ TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfresh) {
         });
     });
     EXPECT_THAT(clerk.press("?READ").message(), testing::HasSubstr("Injected failure"));
-    EXPECT_THAT(seen, ElementsAre(4, 6));
+    EXPECT_THAT(seen, ElementsAre(4, 6, 6, 7));
 }
 
 TEST_P(Settings, ALoginStartsInItsOwnContext) {
