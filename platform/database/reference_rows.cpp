@@ -114,7 +114,8 @@ bool keepsReferenceRows() { return referenceAnswers.serves(db()); }
 bool referenceRowsKept(const Sql& statement, std::span<const Type> columns) {
     ReferenceAnswers& known = referenceAnswers;
     Database& connection = db();
-    return known.serves(connection) && known.counted(connection) && known.kept(keyOf(statement, columns));
+    // Should the count read with the turn's first query have moved, the answer is asked for by itself.
+    return known.serves(connection) && known.kept(keyOf(statement, columns));
 }
 
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns) {

@@ -38,7 +38,7 @@ const Table& ZKLOGIN::table() {
 
 const Table& LOGINENTITIES::table() {
     using Record = LOGINENTITIES;
-    static const Table table{"LoginEntities", KEY1, {COLUMN(LoginID, 12), COLUMN(EntityID, 10)}};
+    static const Table table{"LoginEntities", KEY1, {COLUMN(LoginID, 12), COLUMN(EntityID, 10)}, TableUse::Reference};
     return table;
 }
 thread_local File<LOGINENTITIES> LGE{"LGE"};

@@ -12,7 +12,8 @@ const Table& ZKTRTYPE::table() {
         {COLUMN(TrType, 5), COLUMN(SiteID, 10), COLUMN(Description, 40), COLUMN(ManualNumbering, 1),
          COLUMN(TransCode, Short), COLUMN(ApprovalSetID, 10), COLUMN(XRType, 5), COLUMN(PriceListType, Short),
          COLUMN(SalesOrderLink, Short), COLUMN(UseProject, Short), COLUMN(EntityID, 10), COLUMN(RO_, Short),
-         COLUMN(WorkOrderLink, Short), COLUMN(UseMF)}};
+         COLUMN(WorkOrderLink, Short), COLUMN(UseMF)},
+        TableUse::Reference};
     return table;
 }
 thread_local File<ZKTRTYPE> ZKT{"ZKT"};

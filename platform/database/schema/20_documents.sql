@@ -148,12 +148,10 @@ select h.SiteID, h.Sys, h.COGS1, h.COGS2, h.NetAmt as GrossAmt, h.Taxable, 0.0 a
     endif as NetAmt2
 from DBA.INTransHdr h;
 
+-- A join by the item's key, so that a list that joins the view to its lines reads each line once.
 create view DBA.vINTransDtlQtyCalc as
-select d.SiteID, d.Sys, d.LineNo,
-    if exists (select 1 from DBA.INItem i where i.ItemID = d.ItemID and i.VolumeItem = 1) then d.Qty else d.QT endif
-        as QtyCalc,
-    d.UnitID as UnitCalc
-from DBA.INTransDtl d;
+select d.SiteID, d.Sys, d.LineNo, if i.VolumeItem = 1 then d.Qty else d.QT endif as QtyCalc, d.UnitID as UnitCalc
+from DBA.INTransDtl d left join DBA.INItem i on i.ItemID = d.ItemID;
 
 -- The last number given of each series.
 create table DBA.ZKCounter (

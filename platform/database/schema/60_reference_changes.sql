@@ -1,5 +1,5 @@
 -- A count of the changes to the company's set-up, which documents only read: settings, periods, extra fields, units,
--- items, warehouses, locations, logins and rights. The program keeps what it read of them while the count stands; it
+-- items, warehouses, locations, transaction types, logins, their entities and rights. The program keeps what it read of them while the count stands; it
 -- goes round at a million, as only its change matters.
 
 create table DBA.ZKReferenceChanges (
@@ -56,6 +56,16 @@ begin
 end;
 
 create trigger SecRights_Counted after insert or update or delete on DBA.SecRights for each row
+begin
+    update DBA.ZKReferenceChanges set Changes = Changes % 1000000 + 1 where ID = 1;
+end;
+
+create trigger ZKTrType_Counted after insert or update or delete on DBA.ZKTrType for each row
+begin
+    update DBA.ZKReferenceChanges set Changes = Changes % 1000000 + 1 where ID = 1;
+end;
+
+create trigger LoginEntities_Counted after insert or update or delete on DBA.LoginEntities for each row
 begin
     update DBA.ZKReferenceChanges set Changes = Changes % 1000000 + 1 where ID = 1;
 end;

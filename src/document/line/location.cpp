@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/database/reference_rows.h"
 #include "platform/host/globals.h"
 #include "src/document/line/lots.h"
 #include "src/document/line/quantity.h"
@@ -40,14 +41,19 @@ Refusal changeLocation(LineForm& form, const LocationEntry& entry) {
 
 /// Whether the login may use the location's warehouse, by its site and entity.
 Database::Query siteEntityCheck(const std::string& locationId) {
-    return Database::scalarQuery<int>(
+    // Read as the set-up is read, every row, so that an answer read ahead serves it.
+    static constexpr Type answer[] = {Type::Integer};
+    return Database::Query{
         sql("select DBA.IN_CheckSiteEntity(w.SiteID, w.EntityID, ?) from DBA.INLocation l join DBA.INWarehouse w on "
             "w.ID=l.WarehouseID where l.LocationID=?",
-            GLO.CURRENTLOGIN, locationId));
+            GLO.CURRENTLOGIN, locationId),
+        answer};
 }
 
+/// It reads only the set-up.
 bool loginMayUse(const INLOCATION& location) {
-    return orRefuse(db().scalar<int>(siteEntityCheck(location.LocationID).statement)) == 1;
+    const Value mayUse = orRefuse(firstReference(siteEntityCheck(location.LocationID).statement, Type::Integer));
+    return !mayUse.isNull() && mayUse.as<int>() == 1;
 }
 
 Refusal refuseWhileApprovalBegun(LineForm& form, const INLOCATION&) {
@@ -87,7 +93,11 @@ bool qualifies(const INLOCATION& location, const std::function<bool(const INWARE
     return suits(INW) && (location.isInTransit() || loginMayUse(location));
 }
 
-std::vector<Database::Query> qualifyingReads(const std::string& id) { return {siteEntityCheck(id)}; }
+std::vector<Database::Query> qualifyingReads(const std::string& id) {
+    const Database::Query check = siteEntityCheck(id);
+    if (referenceRowsKept(check.statement, check.columns)) return {};
+    return {check};
+}
 
 Message unqualified(const INLOCATION& location) {
     return warning("Location ID \"" + clipped(location.LocationID) + "\" unqualified");

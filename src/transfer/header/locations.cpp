@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/database/reference_rows.h"
 #include "platform/host/globals.h"
 #include "platform/runtime/text.h"
 #include "src/document/preserved.h"
@@ -53,7 +54,9 @@ LocationCheck needsUsersWarehouse(std::function<bool(const INWAREHOUSE&)> fits) 
     return needsWarehouseInRange([fits = std::move(fits)](const INWAREHOUSE& warehouse) {
         const Sql mayUse =
             sql("select DBA.IN_CheckSiteEntity(?, ?, ?)", warehouse.SiteID, warehouse.EntityID, GLO.CURRENTLOGIN);
-        return fits(warehouse) && orRefuse(db().scalar<int>(mayUse)) == 1;
+        if (!fits(warehouse)) return false;
+        const Value answer = orRefuse(firstReference(mayUse, Type::Integer));
+        return !answer.isNull() && answer.as<int>() == 1;
     });
 }
 
