@@ -171,6 +171,14 @@ std::string failingWithoutRow(const std::string& statement) {
            " ' || count(*))::integer end from written";
 }
 
+/// A query that answers its rows, and fails on the server as failingWithoutRow() does when it finds none.
+std::string rowsOrFailing(const std::string& query) {
+    return "with found as (" + query + ") select found.* from (select case when count(*) = 0 then ('" +
+           std::string(noRowWritten) +
+           " ' || count(*))::integer end as missing from found) as counted left join found on true where "
+           "counted.missing is null";
+}
+
 bool wroteNoRow(const PGresult* reply) {
     if (PQresultStatus(reply) != PGRES_FATAL_ERROR) return false;
     const char* state = PQresultErrorField(reply, PG_DIAG_SQLSTATE);
@@ -245,10 +253,15 @@ public:
         const std::size_t reads = before.texts.size() + after.texts.size();
         answers.assign(reads, std::nullopt);
         if (reads == 0) return commit();
+        // A query that must find a row, and is read again before the commit, is asked once, and its read fails then.
+        std::vector<std::optional<Error>> required;
+        for (std::size_t at = 0; at < before.texts.size(); ++at)
+            required.push_back(takeRequirement(before.texts[at], before.arguments[at]));
         const std::size_t first = deferred_.size();
         const std::size_t commitAt = first + before.texts.size();
         for (std::size_t at = 0; at < before.texts.size(); ++at)
-            deferred_.push_back({before.texts[at], before.arguments[at], std::nullopt, true});
+            deferred_.push_back({required[at] ? rowsOrFailing(before.texts[at]) : before.texts[at],
+                                 before.arguments[at], std::move(required[at]), true});
         if (!after.texts.empty()) deferred_.push_back({"commit", {}, std::nullopt, true});
         for (std::size_t at = 0; at + 1 < after.texts.size(); ++at)
             deferred_.push_back({after.texts[at], after.arguments[at], std::nullopt, true});
@@ -285,7 +298,11 @@ public:
     }
 
     void runLater(const std::string& text, std::span<const Value> arguments, const Error& ifNone) override {
-        deferred_.push_back({failingWithoutRow(text), {arguments.begin(), arguments.end()}, ifNone});
+        deferred_.push_back({failingWithoutRow(text),
+                             {arguments.begin(), arguments.end()},
+                             ifNone,
+                             false,
+                             startsWithWord(text, "select") ? text : std::string()});
     }
 
     /// A COMMIT in a transaction that the server has given up answers ROLLBACK, and is no commit.
@@ -364,7 +381,21 @@ private:
         std::optional<Error> ifNone;
         /// For a query whose answer is wanted, which the pipeline keeps.
         bool answered = false;
+        /// For a query that must find a row: the query itself.
+        std::string required;
     };
+
+    /// Takes out of what is held back the requirement that this query find a row, if there is one.
+    std::optional<Error> takeRequirement(const std::string& text, const std::vector<Value>& arguments) {
+        const auto same = std::ranges::find_if(deferred_, [&](const Deferred& statement) {
+            return statement.ifNone && !statement.required.empty() && statement.required == text &&
+                   statement.arguments == arguments;
+        });
+        if (same == deferred_.end()) return std::nullopt;
+        std::optional<Error> ifNone = std::move(same->ifNone);
+        deferred_.erase(same);
+        return ifNone;
+    }
 
     /// How far a statement is prepared, under the name in `prepared_`.
     enum class Preparation { None, Now, Done };
