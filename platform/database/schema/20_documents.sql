@@ -148,10 +148,14 @@ select h.SiteID, h.Sys, h.COGS1, h.COGS2, h.NetAmt as GrossAmt, h.Taxable, 0.0 a
     endif as NetAmt2
 from DBA.INTransHdr h;
 
--- A join by the item's key, so that a list that joins the view to its lines reads each line once.
+-- No join: SQLite flattens a view into the right side of an outer join only when the view joins nothing, and would
+-- otherwise read every line of every document for a page of one.
 create view DBA.vINTransDtlQtyCalc as
-select d.SiteID, d.Sys, d.LineNo, if i.VolumeItem = 1 then d.Qty else d.QT endif as QtyCalc, d.UnitID as UnitCalc
-from DBA.INTransDtl d left join DBA.INItem i on i.ItemID = d.ItemID;
+select d.SiteID, d.Sys, d.LineNo,
+    if exists (select 1 from DBA.INItem i where i.ItemID = d.ItemID and i.VolumeItem = 1) then d.Qty else d.QT endif
+        as QtyCalc,
+    d.UnitID as UnitCalc
+from DBA.INTransDtl d;
 
 -- The last number given of each series.
 create table DBA.ZKCounter (
