@@ -68,7 +68,29 @@ void fitInserted(std::span<Node> source, const Columns& columns, std::span<const
             fitList({node + 1, std::find_if(node, source.end(), endsSelectList)}, columns, arguments);
 }
 
+/// Adds the table of each write among the nodes and their children.
+void collectWrites(Nodes nodes, std::set<std::string>& tables) {
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        if (const auto written = writtenTable(nodes.subspan(at))) tables.insert(*written);
+        collectWrites(nodes[at].children, tables);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> writtenTable(Nodes statement) {
+    const auto named = [&](std::size_t at) -> std::optional<std::string> {
+        if (at >= statement.size()) return std::nullopt;
+        const Node& table = statement[at];
+        if ((table.kind != Kind::Name && table.kind != Kind::Call) || table.key.empty()) return std::nullopt;
+        return table.key;
+    };
+    if (startsWith(statement, {"insert", "into"})) return named(2);
+    if (startsWith(statement, {"update"})) return named(1);
+    if (startsWith(statement, {"delete", "from"})) return named(2);
+    if (startsWith(statement, {"delete"})) return named(1);
+    return std::nullopt;
+}
 
 std::optional<Type> typeNamed(const Node& node) {
     static const std::map<std::string, Type> types{
@@ -88,7 +110,18 @@ void Catalogue::learn(Nodes statement) {
     if (statement.size() < 3) return;
     const Node& defined = statement[2];
     if (startsWith(statement, {"create", "function"})) functions_[defined.key] = declaredIn(defined.children);
+    if (startsWith(statement, {"create", "trigger"})) {
+        const std::size_t on = find(statement, "on");
+        if (on + 1 < statement.size()) collectWrites(statement.subspan(on + 2), triggerWrites_[statement[on + 1].key]);
+        return;
+    }
     if (!startsWith(statement, {"create", "table"})) return;
+    // A row that goes with the one it refers to is written with it.
+    for (const Nodes item : split(Nodes(defined.children))) {
+        const std::size_t references = find(item, "references");
+        if (references + 1 < item.size() && find(item, "cascade", references) < item.size())
+            triggerWrites_[item[references + 1].key].insert(defined.key);
+    }
     for (const Column& column : tables_[defined.key] = declaredIn(defined.children)) {
         Column& agreed = columns_.try_emplace(column.name, column).first->second;
         if (agreed.type != column.type) agreed.type = Type::Null;
@@ -116,6 +149,19 @@ std::vector<std::string> Catalogue::tableNames() const {
 const Columns* Catalogue::parametersOf(const std::string& function) const {
     const auto found = functions_.find(function);
     return found == functions_.end() ? nullptr : &found->second;
+}
+
+std::set<std::string> Catalogue::writtenWith(const std::string& table) const {
+    std::set<std::string> written{table};
+    std::vector<std::string> waiting{table};
+    while (!waiting.empty()) {
+        const auto triggered = triggerWrites_.find(waiting.back());
+        waiting.pop_back();
+        if (triggered == triggerWrites_.end()) continue;
+        for (const std::string& next : triggered->second)
+            if (written.insert(next).second) waiting.push_back(next);
+    }
+    return written;
 }
 
 Catalogue::Column Catalogue::anyColumn(const std::string& name) const {

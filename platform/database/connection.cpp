@@ -73,7 +73,7 @@ Result<StatementOutcome> Database::Connection::run(Database& owner, const Sql& s
             std::ranges::find_if(pending_, [&](const Held& held) { return held.answers(statement, wanted); });
         asked != pending_.end())
         pending_.erase(asked);
-    if (!isQuery) ++changes_;
+    if (!isQuery) wrote(**plan);
     const bool withRead = levels_.empty() && isQuery && readAlong_ && readAlong_->wanted();
     const bool accompanied = withRead || (isQuery && !pending_.empty());
 
@@ -103,7 +103,7 @@ Status Database::Connection::holdBack(Database& owner, const Sql& statement, con
     if (const Status passed = passesCheck(statement); !passed) return spoil(passed.error());
     const auto arguments = storableArguments(statement);
     if (!arguments) return spoil(arguments.error());
-    if (!isQuery) ++changes_;
+    if (!isQuery) wrote(**plan);
     driver_->runLater((*plan)->text, *arguments, ifNone);
     return {};
 }
@@ -162,7 +162,7 @@ Result<std::vector<StatementOutcome>> Database::Connection::runTogether(std::spa
         // What was read before a write may be older than it; what is read ahead to go after it is not.
         if (writes) {
             held_.clear();
-            ++changes_;
+            wrote(**plan);
         }
         texts.push_back((*plan)->text);
         arguments.push_back(std::move(*storable));
@@ -287,7 +287,11 @@ Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::
 
     TRY_VALUE(nodes, dialect::parse(statement.text()));
     TRY_VALUE(routine, routineCallIn(nodes, statement.arguments().size()));
-    auto plan = std::make_shared<Plan>(Plan{{}, dialect::isDefinition(nodes), std::move(routine)});
+    auto plan = std::make_shared<Plan>(Plan{{}, dialect::isDefinition(nodes), std::move(routine), {}});
+    if (!plan->routine && !startsWithWord(statement.text(), "select")) {
+        const std::optional<std::string> table = dialect::writtenTable(nodes);
+        plan->writes = table && !plan->changesSchema ? catalogue_->writtenWith(*table) : std::set<std::string>{"*"};
+    }
     if (plan->changesSchema && catalogue_->lacks(nodes)) {
         auto extended = std::make_shared<dialect::Catalogue>(*catalogue_);
         extended->learn(nodes);
@@ -301,6 +305,24 @@ Result<std::shared_ptr<const Database::Connection::Plan>> Database::Connection::
     }
     if (plans_.size() >= Driver::mostCachedStatements) plans_.clear();
     return plans_[std::move(key)] = std::move(plan);
+}
+
+void Database::Connection::readAlong(ReadAlong read) {
+    readAlongTables_.clear();
+    if (const auto nodes = dialect::parse(read.statement.text()))
+        for (const dialect::Node& node : *nodes)
+            if (node.kind == dialect::Node::Kind::Name && catalogue_->columnsOf(node.key))
+                readAlongTables_.insert(node.key);
+    readAlong_ = std::move(read);
+    ++changesReadAlong_;
+}
+
+void Database::Connection::wrote(const Plan& plan) {
+    ++changes_;
+    const bool mayChange = plan.writes.contains("*") || std::ranges::any_of(plan.writes, [&](const std::string& table) {
+                               return readAlongTables_.contains(table);
+                           });
+    if (mayChange) ++changesReadAlong_;
 }
 
 Result<StatementOutcome> Database::Connection::send(const Plan& plan, std::span<const Value> arguments,
@@ -477,7 +499,7 @@ Status Database::Connection::commitOutermost(std::optional<Result<StatementOutco
     std::vector<Held> with =
         sendableInto(std::exchange(withCommit_, {}), before.texts, before.arguments, before.wanted, stopped);
     if (!stopped.empty()) return stopped.front().outcome.error();
-    if (readAlong_) {
+    if (readAlong_ && readAlong_->wanted()) {
         const Status passed = passesCheck(readAlong_->statement);
         const auto plan = passed ? planOf(readAlong_->statement) : Result<std::shared_ptr<const Plan>>(passed.error());
         if (!plan || (*plan)->routine || (*plan)->changesSchema) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +25,8 @@ public:
         bool changesSchema = false;
         /// In place of the text.
         std::optional<RoutineCall> routine;
+        /// The tables that it may write, through triggers and cascades too; "*" when that cannot be told.
+        std::set<std::string> writes;
     };
 
     /// A query that goes with each commit of an outermost transaction, and with queries while it is wanted; and what
@@ -47,7 +50,7 @@ public:
     Status lock(std::string_view name);
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
     Driver& driver() { return *driver_; }
-    void readAlong(ReadAlong read) { readAlong_ = std::move(read); }
+    void readAlong(ReadAlong read);
     /// What ReadAhead does.
     void readAhead(std::span<const Database::Query> queries, ReadAhead::When when);
     void dropHeldAnswers() {
@@ -57,6 +60,7 @@ public:
     void dropReadsWithCommit() { withCommit_.clear(); }
     bool inTransaction() const { return !levels_.empty(); }
     std::uint64_t changes() const { return changes_; }
+    std::uint64_t changesReadAlong() const { return changesReadAlong_; }
 
 private:
     /// The transaction, or a savepoint in it.
@@ -88,6 +92,11 @@ private:
     bool deadlocked_ = false;
     std::uint64_t changes_ = 0;
     std::optional<ReadAlong> readAlong_;
+    /// The tables that the query read along reads, and how many statements may have written one of them.
+    std::set<std::string> readAlongTables_;
+    std::uint64_t changesReadAlong_ = 0;
+    /// Counts a write of the plan's.
+    void wrote(const Plan& plan);
 
     /// A query read ahead, and its answer once it has come.
     struct Held {

@@ -75,6 +75,7 @@ void Database::readAlong(Sql statement, std::vector<Type> columns, std::function
 bool Database::inTransaction() const { return connection_->inTransaction(); }
 bool Database::readsAhead() const { return connection_->driver().sendsTogether(); }
 std::uint64_t Database::changes() const { return connection_->changes(); }
+std::uint64_t Database::changesReadAlong() const { return connection_->changesReadAlong(); }
 std::string Database::authenticatedLogin() const { return connection_->driver().login(); }
 
 Database& db() {

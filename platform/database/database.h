@@ -113,10 +113,10 @@ public:
     /// writers. The engine refuses every write, and gives up on a statement that takes longer than `patience`.
     Status onlyReading(std::chrono::milliseconds patience, const std::function<Status()>& work);
 
-    /// Has `statement`, a query without arguments, go along with each commit of an outermost transaction, right after
-    /// it, and, while `wanted` answers true, with each query outside a transaction, right before it: in the same round
-    /// trip where the engine can. Its rows, or its failure, are handed to `take`: after a commit only once the commit
-    /// has succeeded; with a query, at once, and as failed when the query fails. Another call takes its place.
+    /// Has `statement`, a query without arguments, go along, while `wanted` answers true, with each commit of an
+    /// outermost transaction, right after it, and with each query outside a transaction, right before it: in the same
+    /// round trip where the engine can. Its rows, or its failure, are handed to `take`: after a commit only once the
+    /// commit has succeeded; with a query, at once, and as failed when the query fails. Another call takes its place.
     void readAlong(Sql statement, std::vector<Type> columns, std::function<bool()> wanted,
                    std::function<void(Result<std::vector<ResultRow>>)> take);
 
@@ -128,6 +128,10 @@ public:
     /// Grows with each statement that may write, in a transaction or not, and with each commit, so that a value that
     /// was read before can be known to be no older than this connection's own last write.
     std::uint64_t changes() const;
+    /// Grows with each statement, in a transaction or not, that may write a table that the query read along
+    /// (readAlong()) reads, itself or through the triggers and cascades of the tables that it writes: while it stands,
+    /// this connection's own writes have not changed what that query answers.
+    std::uint64_t changesReadAlong() const;
 
     /// The role that the server authenticated; empty for a database file, which knows no logins.
     std::string authenticatedLogin() const;

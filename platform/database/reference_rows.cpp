@@ -35,7 +35,7 @@ struct ReferenceAnswers {
     const Database* database = nullptr;
     /// The count of reference changes that the answers agree with.
     int count = -1;
-    /// When the count was last read: the turn and this connection's own writes.
+    /// When the count was last read: the turn and this connection's own writes that may have changed it.
     std::optional<std::uint64_t> checkedTurn;
     std::uint64_t checkedChanges = 0;
     std::unordered_map<std::string, std::vector<ResultRow>> answers;
@@ -47,7 +47,7 @@ struct ReferenceAnswers {
     }
 
     /// Whether answers may be kept for this turn at all. A transaction sees the set-up as it was when the count was
-    /// read only until it writes: after that the database would answer with the transaction's own changes.
+    /// read only until it writes a table of the set-up: after that the database would answer with its own changes.
     bool serves(Database& connection) {
         if (!currentTurn()) return false;
         if (connection.inTransaction()) return database == &connection && counted(connection);
@@ -56,8 +56,9 @@ struct ReferenceAnswers {
             database = &connection;
             count = -1;
             checkedTurn.reset();
-            // A commit of this connection's own may have changed the set-up; the count read with it tells. The
-            // turn's first query brings the count along, for a read of the set-up may well follow it.
+            // A write of this connection's own to the set-up changes the count; the count read with its commit
+            // tells by how much. The turn's first query brings the count along, for a read of the set-up may well
+            // follow it.
             static constexpr Type counted[] = {Type::Integer};
             connection.readAlong(
                 countOfChanges(), {std::begin(counted), std::end(counted)},
@@ -67,9 +68,9 @@ struct ReferenceAnswers {
         return true;
     }
 
-    /// Whether the count has been read this turn, since this connection's last write.
+    /// Whether the count has been read this turn, since this connection last wrote the set-up.
     bool counted(const Database& connection) const {
-        return checkedTurn == currentTurn() && checkedChanges == connection.changes();
+        return checkedTurn == currentTurn() && checkedChanges == connection.changesReadAlong();
     }
 
     const std::vector<ResultRow>* kept(const std::string& key) const {
@@ -87,7 +88,7 @@ struct ReferenceAnswers {
         if (now != count) forget();
         count = now;
         checkedTurn = turn;
-        checkedChanges = connection.changes();
+        checkedChanges = connection.changesReadAlong();
     }
 
     /// Takes the count from the rows of its query.

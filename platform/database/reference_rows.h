@@ -11,10 +11,11 @@ namespace stock {
 /// warehouses, units, periods, transaction types, logins, their entities and rights. Their triggers count every change
 /// in `DBA.ZKReferenceChanges`, and an answer is given again without asking the database while that count stands as it
 /// did when the answer was read. The count is read once a turn of the user's (with the turn's first query, in its round
-/// trip), and again after a write of this connection's own (with a commit, in the commit's own round trip), so a change
-/// that another user makes is seen at the next turn, as a setting is. A transaction is answered from what is kept while
-/// it has written nothing and the count has been read in the turn; otherwise, on a thread that runs no window, and
-/// while the count cannot be read, every read goes to the database.
+/// trip), and again after a write of this connection's own that may have changed it, itself or through triggers and
+/// cascades (with a commit, in the commit's own round trip), so a change that another user makes is seen at the next
+/// turn, as a setting is. A transaction is answered from what is kept while it has written nothing of the set-up and
+/// the count has been read in the turn; otherwise, on a thread that runs no window, and while the count cannot be
+/// read, every read goes to the database.
 Result<std::vector<ResultRow>> referenceRows(const Sql& statement, std::span<const Type> columns);
 
 /// Whether referenceRows() may answer from what is kept, now, on the calling thread's connection.

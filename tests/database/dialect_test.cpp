@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/database/catalogue.h"
 #include "tests/support/company.h"
 
 namespace stock {
@@ -258,6 +259,32 @@ TEST_P(Dialect, CaseBlindLookupsAndPagingUseIndexes) {
         if (search.text().find("BoxNo") != std::string::npos && search.text().find("Label >=") == std::string::npos) {
             EXPECT_THAT(plan, testing::ContainsRegex("[Bb]ox[Nn]o")) << search.text();
         }
+    }
+}
+
+TEST(WhatAWriteWrites, FollowsTriggersAndCascades) {
+    dialect::Catalogue catalogue;
+    const auto statements = dialect::statementsOf(shelves);
+    ASSERT_TRUE(statements);
+    for (const dialect::ScriptStatement& statement : *statements) catalogue.learn(statement.nodes);
+    // A box's triggers write its shelf, and a shelf's deletion deletes its boxes.
+    EXPECT_THAT(catalogue.writtenWith("box"), testing::ElementsAre("box", "shelf"));
+    EXPECT_THAT(catalogue.writtenWith("shelf"), testing::ElementsAre("box", "shelf"));
+    EXPECT_THAT(catalogue.writtenWith("label"), testing::ElementsAre("label"));
+
+    const std::pair<std::string_view, std::optional<std::string>> writes[] = {
+        {"insert into DBA.Box values ('A', 4, 'x', 1, 1, '', null)", "box"},
+        {"insert into DBA.Box (ShelfID, BoxNo) select ShelfID, 5 from DBA.Shelf", "box"},
+        {"update DBA.Shelf set Weight = 0 where ShelfID = ?", "shelf"},
+        {"delete DBA.Box where BoxNo = 1", "box"},
+        {"delete from DBA.Box", "box"},
+        {"select Weight from DBA.Shelf", std::nullopt},
+        {"NoResultCall DBA.Empty(?)", std::nullopt},
+    };
+    for (const auto& [text, table] : writes) {
+        const auto nodes = dialect::parse(text);
+        ASSERT_TRUE(nodes) << text;
+        EXPECT_EQ(dialect::writtenTable(*nodes), table) << text;
     }
 }
 

@@ -95,8 +95,10 @@ TEST_P(Transactions, NothingIsKeptAfterAFailurePassedOverAnExceptionOrAFailedCom
 struct ReadsAfterCommits {
     explicit ReadsAfterCommits(const std::string& query) {
         static constexpr Type counted[] = {Type::Integer};
+        // A commit asks while the transaction is still open.
         db().readAlong(
-            Sql::trusted(query, {}), {std::begin(counted), std::end(counted)}, [this] { return wanted; },
+            Sql::trusted(query, {}), {std::begin(counted), std::end(counted)},
+            [this] { return db().inTransaction() ? withCommits : wanted; },
             [this](Result<std::vector<ResultRow>> rows) {
                 seen.push_back(rows ? std::to_string(rows->at(0).at(0).as<int>()) : rows.error().message);
             });
@@ -104,10 +106,11 @@ struct ReadsAfterCommits {
     std::vector<std::string> seen;
     /// Whether it also goes along with queries outside a transaction.
     bool wanted = false;
+    bool withCommits = true;
 };
 
-TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
-    const ReadsAfterCommits counts("select count(*) from DBA.Tally");
+TEST_P(Transactions, AReadWantedAfterACommitSeesWhatItCommittedAndCannotFailIt) {
+    ReadsAfterCommits counts("select count(*) from DBA.Tally");
     ASSERT_TRUE(succeeded(db().transaction([]() -> Status {
         TRY(add(1));
         TRY(db().transaction([] { return add(2); }));
@@ -123,8 +126,10 @@ TEST_P(Transactions, AReadAfterEachCommitSeesWhatItCommittedAndCannotFailIt) {
         EXPECT_TRUE(succeeded(db().transaction([] { return add(5); })));
     }
     EXPECT_TRUE(succeeded(add(6)));
+    counts.withCommits = false;
+    EXPECT_TRUE(succeeded(db().transaction([] { return add(7); })));
     EXPECT_THAT(counts.seen, testing::ElementsAre("3", "Injected failure"));
-    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 3, 5, 6));
+    EXPECT_THAT(numbers(), testing::ElementsAre(1, 2, 3, 5, 6, 7));
 }
 
 TEST_P(Transactions, AReadThatGoesAlongWithQueriesIsAsNewAsTheyAreAndCannotFailThem) {

@@ -188,6 +188,23 @@ TEST_P(Settings, AKeystrokeSeesWhatItWroteItselfAndATransactionReadsAfreshOnceIt
     EXPECT_THAT(seen, ElementsAre(4, 6, 6, 7));
 }
 
+TEST_P(Settings, AKeystrokeThatWritesOnlyDocumentsKeepsWhatItReadOfTheSetUp) {
+    company.configure("Some_Number", "4");
+    std::vector<int> seen;
+    clerk.open([&] {
+        probeWith([&] {
+            seen.push_back(configNumber("Some_Number"));
+            // Neither the count of set-up changes nor the setting is read again, with the commit or after it.
+            const FailingStatements failing("DBA.ZK");
+            orRefuse(db().transaction(
+                [] { return db().execute(sql("update DBA.INTransHdr set HeaderNote='' where SiteID='NONE'")); }));
+            seen.push_back(configNumber("Some_Number"));
+        });
+    });
+    clerk.press("?READ");
+    EXPECT_THAT(seen, ElementsAre(4, 4));
+}
+
 TEST_P(Settings, ALoginStartsInItsOwnContext) {
     const auto context = loadWorkingContext("eastclerk");
     ASSERT_TRUE(succeeded(context));
