@@ -25,10 +25,9 @@ Refusal prepare(TaxInvoice& invoice) {
 void offerTaxInvoice(DocumentBrowse& browse, TaxInvoice& invoice) {
     browse.rights.without("PrintTax", {.hides = {"?PRINTTAX"}});
     browse.reportNames.bind("Loc:Entity", invoice.entity).bind("Loc:OldNew", invoice.isOldForm);
-    browse.onRow([&] {
-        if (browse.row == RowState::PeriodNotOpen) return;
-        browse.window["?PRINTTAX"].setEnabled(browse.row == RowState::Current && !INT4.TaxInvoiceNo.empty());
-    });
+    // Only a found document with a number, in an open period.
+    browse.onRow(
+        [&] { browse.window["?PRINTTAX"].setEnabled(browse.row == RowState::Current && !INT4.TaxInvoiceNo.empty()); });
     browse.onAction("?PRINTTAX", [&] { return prepare(invoice); });
     offerForm(browse, "?PRINTTAX", taxReportOffset, "Tax");
 }

@@ -120,6 +120,16 @@ TEST_P(Listing, APeriodThatIsNotOpenLeavesOnlyLookingAndPrinting) {
     reopen(debit);
     EXPECT_EQ(usable(buttons), (Texts{"?INSERT", "?CHANGE", "?DELETE", "?PRINT"}));
 
+    // A transfer's tax invoice, too, is printed only in an open period.
+    put(transfer, "TAXED", DocumentState::Approved);
+    company.run("update DBA.INTransHdr set TaxInvoiceNo='010.000-26.00000001' where TrNo='TAXED';");
+    reopen(transfer);
+    EXPECT_EQ(usable({"?PRINTTAX"}), Texts{});
+    company.run("update DBA.ZKPeriod set PeriodStatus=0;");
+    reopen(transfer);
+    EXPECT_EQ(usable({"?PRINTTAX"}), Texts{"?PRINTTAX"});
+    company.run("update DBA.ZKPeriod set PeriodStatus=3;");
+
     // Another change to the periods, so that the list reads them again rather than keep what it read at opening.
     company.run("update DBA.ZKPeriod set PeriodStatus=3;");
     const FailingStatements failing("ZKPeriod");
