@@ -8,10 +8,9 @@ namespace {
 
 constexpr int detailWidth = 28;
 
-/// A grouping that the company gives no caption is not in use, and its row leaves no hole.
+/// A grouping that the company gives no caption shows its value without a label.
 Element detail(const char* prompt, const std::string& caption, const char* name, FieldRef field, Picture picture) {
-    return Field{label(prompt, caption).hidden(caption.empty()),
-                 display(name, field, picture).width(detailWidth).hidden(caption.empty())};
+    return Field{label(prompt, caption).hidden(caption.empty()), display(name, field, picture).width(detailWidth)};
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST_P(CustomerList, ShowsTheHighlightedCustomerAndRefusesNone) {
     clerk.onThread([] { INT4.CustTaxTo = "BUDI"; }).open(SELECTCUSTOMER_TRF, Request::Select);
     EXPECT_EQ(clerk.headers().back() + clerk.text("?STRING1"), "ChannelChannel");
     EXPECT_FALSE(clerk.visible("?STRING2"));
+    EXPECT_TRUE(clerk.visible("?ARC8:DESCRIPTION"));
     EXPECT_EQ(shown(), "Doubthful,,ignore,SO");
     clerk.key(Key::Up);
     EXPECT_EQ(shown(), "Normal,Retail,AR,SO");
@@ -47,6 +48,11 @@ TEST_P(CustomerList, ShowsTheHighlightedCustomerAndRefusesNone) {
     EXPECT_EQ(shown(), "Account Closed,,AR");
     clerk.key(Key::Enter).onThread([] { EXPECT_EQ(ARC7.CustID, "CITRA"); });
     EXPECT_EQ(clerk.response(), Response::Completed);
+
+    company.run("update DBA.ARTableNames set GroupA_Caption='';");
+    clerk.open(SELECTCUSTOMER_TRF, Request::Select);
+    EXPECT_EQ(clerk.headers().back(), "");
+    EXPECT_FALSE(clerk.visible("?STRING1"));
 }
 
 TEST_P(CustomerList, OpensTheCustomersAccountsAndOrders) {

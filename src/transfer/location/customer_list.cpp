@@ -12,8 +12,8 @@ namespace {
 
 PickList customers(std::string& creditStatus) {
     ART.find(1);
-    ListColumn groupA = column(ART.GroupA_Caption, ARC11.Description, "@s40", 16);
-    groupA.hidden = ART.GroupA_Caption.empty();
+    // Without a caption the column's header is empty.
+    const ListColumn groupA = column(ART.GroupA_Caption, ARC11.Description, "@s40", 16);
     const Sql ofLoginsEntities = sql("exists (select 1 from DBA.ARGLGroupDtl held join DBA.LoginEntities granted"
                                      " on granted.EntityID=held.EntityID where held.ID=ARG.ID and granted.LoginID=?)",
                                      GLO.CURRENTLOGIN);
