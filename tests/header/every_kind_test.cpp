@@ -111,6 +111,7 @@ TEST_P(EveryHeader, TypeAndEntityAreFixedByTheFirstLine) {
     EXPECT_EQ(clerk.text("?LOC:ENTITYSTR"), "Second entity");
     EXPECT_EQ(clerk.text("?LOC:COACODE"), "");
     EXPECT_FALSE(clerk.canUse("?INSERT"));
+    EXPECT_FALSE(clerk.canUse("?OK"));
 
     clerk.choose("?INT4:ENTITYID", "E1");
     complete(debit);

@@ -64,11 +64,13 @@ private:
         if (rules_.feedsFixedAssets) INT4.TransferToFA = entry.TransferToFA;
     }
 
+    /// A new document without its account is not complete, and is not saved so: OK waits for another account, as
+    /// after a change of type.
     void dropIfOfOtherEntity() {
         if (!GLC7.find(INT4.CounterCOAID) || sameText(GLC7.EntityID, INT4.EntityID)) return;
         setAccount({});
         showAccount();
-        closeLines(form_);
+        form_.isNew() ? closeGate(form_) : closeLines(form_);
         form_.window.select(codeControl);
     }
 
