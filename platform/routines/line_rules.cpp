@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/routines/conversions.h"
 #include "platform/routines/costing.h"
 #include "platform/routines/lot_rules.h"
 #include "platform/routines/outstanding_rules.h"
@@ -64,13 +65,23 @@ Line following(Line companion, const Line& line) {
     return companion;
 }
 
-/// On an automatic adjustment the line is worth its cost, and its price is that of the unit it is priced by.
-void priceAtCost(Line& line, const INITEM* item) {
+/// On an automatic adjustment the line is worth its cost, and its price is that of the unit it is priced by. QT may
+/// only round the inventory quantity in the line's unit (10 pieces are 0.8333 of a box of 12), so the price of the
+/// line's unit is worked from the inventory quantity and the unit's factor.
+Status priceAtCost(Line& line, const INITEM* item) {
     line.GrossAmt = line.Taxable = line.TransferAmt = line.COGS1;
     Decimal units = line.QT;
     if (item && item->isVolumeItem()) units = line.Qty;
     if (item && item->isPricedByUnit2()) units = line.Qty2;
+    if (item && !item->isVolumeItem() && !item->isPricedByUnit2() && !line.Qty.isZero()) {
+        TRY_VALUE(perUnit, convertUnit(item->UnitSetID, line.UnitID, item->Inventory_Unit, Decimal(1)));
+        if (!perUnit.isZero()) {
+            line.UnitPrice = line.GrossAmt * perUnit / line.Qty;
+            return {};
+        }
+    }
     line.UnitPrice = units.isZero() ? Decimal() : line.GrossAmt / units;
+    return {};
 }
 
 void addToTotals(INTRANSHDR& document, const Line& line, int sign) {
@@ -84,7 +95,7 @@ void addToTotals(INTRANSHDR& document, const Line& line, int sign) {
 /// Writes an entry whose costs are set, and counts the difference into `totals`.
 Status writeEntry(StockBook& book, const LineEntry& stored, LineEntry& wanted, INTRANSHDR& totals) {
     Line& line = wanted.line;
-    if (isAutomatic(totals)) priceAtCost(line, isPlaced(line) ? &book.placeOf(line).item : nullptr);
+    if (isAutomatic(totals)) TRY(priceAtCost(line, isPlaced(line) ? &book.placeOf(line).item : nullptr));
     TRY(updateRecord(stored.line, line));
     if (wanted.companion) TRY(updateRecord(*stored.companion, *wanted.companion));
     addToTotals(totals, stored.line, -1);

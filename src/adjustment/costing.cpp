@@ -60,7 +60,11 @@ Refusal Costing::unitChosen() {
 Refusal Costing::quantityAccepted() {
     if (priceList_.canLookUp())
         if (Refusal refusal = priceList_.takePrice()) return refusal;
+    valueQuantity();
+    return none;
+}
 
+void Costing::valueQuantity() {
     const INITEM& item = form_.item;
     if (item.isPricedByUnit2())
         isCalculatedByHand() ? setAmount(valueOf(INT2.Qty2)) : valueAtCostOfSecondUnit();
@@ -68,7 +72,6 @@ Refusal Costing::quantityAccepted() {
         setAmount(valueOf(INT2.Qty));
     else
         isCalculatedByHand() ? setAmount(valueOf(exactQuantity(form_))) : valueAtCost();
-    return none;
 }
 
 void Costing::takeOwnPrice() {

@@ -18,6 +18,8 @@ public:
     void locationAccepted();
     Refusal unitChosen();
     Refusal quantityAccepted();
+    /// The amounts of the quantities as they stand, at the price that the line holds.
+    void valueQuantity();
 
 private:
     bool allowsValueOnly() const;

@@ -65,6 +65,7 @@ void AdjustmentRules::addEntries() {
     form_.window.onAccept(ownLocation.entry, [this] { form_.window.select(entryAfterLocation()); });
     addQuantities(form_, {.quantityAccepted = [this] { return quantityAccepted(); },
                           .unitChosen = [this] { return costing_.unitChosen(); }});
+    form_.valueQuantity = [this] { costing_.valueQuantity(); };
 }
 
 void AdjustmentRules::addRights() {

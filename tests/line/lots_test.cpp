@@ -32,6 +32,42 @@ TEST_P(LineLots, TheQuantityIsTheExactTotalOfTheLotsInAnyUnit) {
     EXPECT_EQ(storedLine(document).GrossAmt, 1000);
     EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT"), 1000);
     EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "B"), 6);
+
+    // Opened again, the line still knows its ten pieces: at 600 a box they are worth 500.
+    changeLine(document).type("?INT2:UNITPRICE", "600");
+    EXPECT_EQ(clerk.text("?INT2:GROSSAMT"), "500.00");
+    save();
+    EXPECT_EQ(storedLine(document).GrossAmt, 500);
+    EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT"), 500);
+}
+
+TEST_P(LineLots, AnAutomaticLineInBoxesIsPricedByTheBoxFromItsPieces) {
+    putStock("LOT", "MAIN-LOT", 12, 1200, {{"X", 12}});
+    const INTRANSHDR document = putDocument({});
+    insertLine(document);
+    enter("LOT", "MAIN-LOT").press("?INT2:NEWLOT_");
+    addLot("A", "4", "?INSERT:2");
+    addLot("B", "6", "?INSERT:2");
+    clerk.choose("?INT2:UNITID", "BOX");
+    save();
+    const INTRANSDTL line = storedLine(document);
+    EXPECT_EQ(line.QT, 0.8333_d);
+    EXPECT_EQ(line.GrossAmt, 1000);
+    EXPECT_EQ(line.UnitPrice, 1200);
+}
+
+TEST_P(LineLots, ALineStoredBecauseItsLotsChangedIsWorthItsNewQuantity) {
+    const INTRANSHDR document =
+        putDocument({.manual = true,
+                     .lines = {{"LOT", "MAIN-LOT", 1, 100, {{"L1", 1}}, [](INTRANSDTL& line) { line.NEWLOT_ = 1; }}}});
+    changeLine(document);
+    addLot("L2", "2", "?INSERT:2");
+    // Stored before OK, for the lots are: Cancel can no longer take it back.
+    EXPECT_EQ(storedLine(document).Qty, 3);
+    EXPECT_EQ(storedLine(document).GrossAmt, 300);
+    EXPECT_EQ(clerk.text("?INT2:GROSSAMT"), "300.00");
+    save();
+    EXPECT_EQ(stockValueOf("LOT", "MAIN-LOT"), 300);
 }
 
 TEST_P(LineLots, DeletingTheLastLotEmptiesTheLineAndKeepsWhatWasTyped) {

@@ -98,6 +98,9 @@ public:
     bool secondaryTyped = false;
     /// A QT that is only the rounded expression of its Qty.
     std::optional<Measure> rounded;
+    /// Works the line's amounts out from its quantities as they stand, asking nothing: a line that is stored because
+    /// its lots changed keeps a value that fits its quantity. Empty for a kind whose amounts do not follow them.
+    std::function<void()> valueQuantity;
 
 private:
     Refusal confirmDeletion();

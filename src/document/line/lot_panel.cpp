@@ -130,7 +130,12 @@ void LotPanel::takeTotal() {
     const int sys = INT2.Sys;
     if (!INT2.fetch()) return lineGone(site, sys);
     form_.window.postAccept("?INT2:QT");
-    if (side_.total == LotTotal::WrittenByForm) return;
+    if (side_.total == LotTotal::WrittenByForm) {
+        // The lot form wrote the line's quantity; its value follows.
+        if (form_.valueQuantity) form_.valueQuantity();
+        if (INT2.changed()) storeWithItsValue();
+        return;
+    }
 
     if (!hasLots && quantityBefore_.isZero()) return;
     if (!hasLots)
@@ -140,6 +145,11 @@ void LotPanel::takeTotal() {
     else
         setInventoryQuantity(form_, VSML.TotalQty);
     computeQuantities(form_);
+    if (form_.valueQuantity) form_.valueQuantity();
+    storeWithItsValue();
+}
+
+void LotPanel::storeWithItsValue() {
     orRefuse(INT2.store());
     // With the cost that the database has just set.
     INT2.refresh();

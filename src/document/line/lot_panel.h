@@ -44,6 +44,7 @@ private:
     void open(const std::function<void()>& form) const;
     void followLots();
     void takeTotal();
+    void storeWithItsValue();
     /// The line went while its lot form was open, alone or with its document: nothing is left to store, and the clerk
     /// is told why before leaving.
     void lineGone(const std::string& site, int sys);

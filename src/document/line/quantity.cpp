@@ -89,7 +89,9 @@ void setInventoryQuantity(LineForm& form, const Decimal& Qty) {
 }
 
 Decimal exactQuantity(const LineForm& form) {
-    if (form.rounded != measureOf(INT2.record())) return INT2.QT;
+    // In lot mode QT only ever expresses the lots' total, also on a line stored before the form opened.
+    const bool followsLots = form.inLotMode() && !form.item.isVolumeItem();
+    if (!followsLots && form.rounded != measureOf(INT2.record())) return INT2.QT;
     return convertUnit(form, form.shown.QTY_UNIT, INT2.UnitID, INT2.Qty);
 }
 
