@@ -548,8 +548,14 @@ Status Database::Connection::lock(std::string_view name) {
     // An answer read before the lock may miss what the lock's last holder wrote; what goes after it does not, and a
     // failure still fails when it is asked.
     std::erase_if(held_, [](const Held& held) { return static_cast<bool>(held.outcome); });
-    if (const Status locked = driver_->lock(lower(clipped(wellFormed(name)))); !locked)
-        return engineFailed(locked.error());
+    const std::string named = lower(clipped(wellFormed(name)));
+    // A lock named after a table guards its rows, and what was read of them may be older than the lock too.
+    if (catalogue_->columnsOf(named)) {
+        const std::set<std::string> guarded = catalogue_->writtenWith(named);
+        if (std::ranges::any_of(guarded, [&](const std::string& table) { return readAlongTables_.contains(table); }))
+            ++changesReadAlong_;
+    }
+    if (const Status locked = driver_->lock(named); !locked) return engineFailed(locked.error());
     return {};
 }
 

@@ -106,7 +106,9 @@ public:
     /// nothing.
     void onRollback(std::function<void()> undo);
     /// Waits until no other transaction holds the name, and holds it to the end of this one. Names ignore case. The
-    /// engine may take the lock, and wait for it, only with the next statement, which is what the lock guards.
+    /// engine may take the lock, and wait for it, only with the next statement, which is what the lock guards. A lock
+    /// named after a table guards that table: when the query read along (readAlong()) counts its changes, the lock
+    /// counts as a change (changesReadAlong()), for its last holder may have written it.
     Status lock(std::string_view name);
 
     /// Runs `work`, outside any transaction, on the database as it stands at one moment and without holding up its

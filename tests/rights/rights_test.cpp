@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "tests/support/clerk.h"
 
 namespace stock {
@@ -84,6 +88,27 @@ TEST_P(AccessRights, OkStoresTheChangesOfSeveralLoginsAndKeepsThoseOfOthers) {
     EXPECT_EQ(allowed("CLERK"), maskOf({0, 3}));
     EXPECT_EQ(allowed("EASTCLERK"), maskOf({0, 1, 3}));
     EXPECT_EQ(company.value<int>("select count(*) from DBA.SecRights where AccessName='TSample'"), 2);
+}
+
+TEST_P(AccessRights, TwoSupervisorsStoringAtOnceKeepEachOthersChanges) {
+    grantOnly("CLERK", window, {0, 1});
+    supervisor.open(editRights).choose("?LOGIN", "CLERK").press("?ACTION:1");
+    // Another supervisor stores bit 3 under the editor's lock, and holds it while this one presses OK.
+    std::promise<void> locked;
+    std::thread other([&] {
+        const ThreadConnection connection(company.connect());
+        EXPECT_TRUE(succeeded(db().transaction([&]() -> Status {
+            TRY(db().lock("SecRights"));
+            TRY(storeRights(AppNameDesc, "CLERK", window, maskOf({0, 1, 3})));
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return {};
+        })));
+    });
+    locked.get_future().wait();
+    EXPECT_EQ(supervisor.press("?OK").depth(), 0);
+    other.join();
+    EXPECT_EQ(allowed("CLERK"), maskOf({0, 3}));
 }
 
 TEST_P(AccessRights, ASupervisorCannotLockThemselvesOutAndCancelStoresNothing) {
