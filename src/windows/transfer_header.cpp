@@ -77,13 +77,14 @@ Element taxTab(TransferShown& shown, bool issues, Picture submitDate) {
     return tab("?TAB8", "Tax Invoice", {tax, stretch()});
 }
 
-Element totals(TransferShown& shown) {
+/// The location transfer shows wider totals than the inter-site kinds.
+Element totals(TransferShown& shown, Picture picture) {
     return Form{
-        Field{label("?STRING10", "Total COGS 1:"), display("?VSU:COGS1", VSU.COGS1, "@n-21.2")},
-        Field{label("?STRING13", "Total COGS 2:"), display("?VSU:COGS2", VSU.COGS2, "@n-21.2")},
-        Field{label("?TOTALPRICE:PROMPT", "Total Price:"), display("?LOC:TOTALPRICE", shown.TOTALPRICE, "@n-21.2")},
+        Field{label("?STRING10", "Total COGS 1:"), display("?VSU:COGS1", VSU.COGS1, picture)},
+        Field{label("?STRING13", "Total COGS 2:"), display("?VSU:COGS2", VSU.COGS2, picture)},
+        Field{label("?TOTALPRICE:PROMPT", "Total Price:"), display("?LOC:TOTALPRICE", shown.TOTALPRICE, picture)},
         group("?GROUPTAX",
-              {Field{label("?TAXABLE:PROMPT", "Total Taxable:"), display("?VSU:TAXABLE", VSU.Taxable, "@n-21.2")}}),
+              {Field{label("?TAXABLE:PROMPT", "Total Taxable:"), display("?VSU:TAXABLE", VSU.Taxable, picture)}}),
     };
 }
 
@@ -109,7 +110,7 @@ HeaderContent transfer(TransferShown& shown, std::string title, std::string extr
         .quantityColumns = {VINDQC.QtyCalc, INT2.Qty},
         .priceColumns = {INT2.COGSUnit, INT2.COGSUnit2, INT2.UnitPrice, INT2.Taxable},
         .otherReference = otherReferenceEntry(),
-        .totals = totals(shown),
+        .totals = totals(shown, "@n-21.2"),
     };
 }
 
@@ -117,6 +118,7 @@ HeaderContent transfer(TransferShown& shown, std::string title, std::string extr
 
 HeaderWindow locationTransferHeaderWindow(TransferShown& shown) {
     HeaderContent content = transfer(shown, "Update Location Transfer", "?EXTFIELDGROUP6");
+    content.totals = totals(shown, "@n-25.2");
     content.identity = identity(shown, costSimulation(shown));
     content.particulars = Form{
         Field{label("?PROMPT27", "Multiple Option:"), drop("?LOC:MULTILOCATION", shown.MULTILOCATION, "@s20")},
