@@ -64,8 +64,13 @@ TEST_P(LocationTransferHeader, TheTypeSaysWhichLocationsTheHeaderKeeps) {
     from("MAIN-A");
     EXPECT_TRUE(to("MAIN-B").canUse("?OK"));
 
+    // A consignment location chosen under a plain type leaves with a type of several locations.
+    from("SHOP");
+    EXPECT_EQ(shown().LocationID, "SHOP");
     clerk.choose("?LOC:TRTYPE", "Many");
+    EXPECT_EQ(shown().LocationID, "");
     EXPECT_EQ(shown().LocationID2, "");
+    from("MAIN-A");
     EXPECT_TRUE(gateIsOpen());
     EXPECT_FALSE(clerk.choose("?LOC:MULTILOCATION", "Multiple Source").visible("?INT4:LOCATIONID"));
     EXPECT_EQ(to("SHOP").text("?INT4:LOCATIONID2"), "");

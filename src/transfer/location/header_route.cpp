@@ -40,8 +40,12 @@ void layOut(HeaderForm& form, TransferShown& shown) {
     form.window.setVisible({"?PROMPT27", optionControl}, multiple);
     form.window.setVisible({"?INT4:LOCATIONID:PROMPT", "?GROUPFROMLOC"}, hasFrom);
     form.window.setVisible({"?INT4:LOCATIONID2:PROMPT", "?GROUPTOLOC"}, hasTo);
-    if (!hasFrom) fromLocation(shown).clear();
-    if (!hasTo) toLocation(shown).clear();
+    // A document of several locations takes no consignment location, whichever was chosen first.
+    const auto keeps = [multiple](const std::string& location) {
+        return !multiple || location.empty() || !consignmentLocation(location);
+    };
+    if (!hasFrom || !keeps(INT4.LocationID)) fromLocation(shown).clear();
+    if (!hasTo || !keeps(INT4.LocationID2)) toLocation(shown).clear();
     showCreditLimit(form, shown);
 }
 
