@@ -181,6 +181,35 @@ TEST_P(TransferLine, AConsignmentIsValuedPerPieceAndHeldToTheCreditLimit) {
     save();
 }
 
+TEST_P(TransferLine, TheLotFormsOfAStoredConsignmentLineRefuseALotBeyondTheCreditLimit) {
+    company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+                "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit, UseLot_) values "
+                "('DEALER', 'DEALER', 300.0, 1), ('DEALER2', 'DEALER', 300.0, 1);");
+    putStock("LOT", "MAIN-LOT", 10, 0, {{"A", 5}, {"B", 5}});
+    putStock("LOT", "MAIN-A", 10);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* button;
+    };
+    for (const Case& each : std::vector<Case>{{"MAIN-LOT", "DEALER", "?INSERT"}, {"MAIN-A", "DEALER2", "?INSERT:2"}}) {
+        SCOPED_TRACE(std::string(each.from) + " to " + each.to);
+        const INTRANSHDR document = transfer(each.from, each.to);
+        insertLine(document).type("?INT2:ITEMID", "LOT").press("?OK");
+        addLot("A", "2", each.button);
+        save();
+
+        changeLine(document);
+        addLot("B", "5", each.button);
+        EXPECT_EQ(clerk.message(), "The lots exceed the stock of the location.|Maximum quantity for this lot = 1 PCS");
+        clerk.press("?CANCEL").yes();
+        EXPECT_EQ(storedLine(document).Qty, 2);
+        EXPECT_EQ(addLot("B", "1", each.button).text("?INT2:QT"), "3.00");
+        save();
+        EXPECT_EQ(storedLine(document).TransferAmt, 300);
+    }
+}
+
 TEST_P(TransferLine, TheSimulationLinkFollowsTheItem) {
     putStock("FIFO", "MAIN-A", 50);
     company.run("insert into DBA.ZKProjects (ProjectID) values ('P1');");

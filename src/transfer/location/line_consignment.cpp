@@ -1,5 +1,7 @@
 #include "src/transfer/location/line_consignment.h"
 
+#include <algorithm>
+
 #include "platform/host/globals.h"
 #include "platform/records/setup.h"
 #include "src/document/state.h"
@@ -35,6 +37,14 @@ Refusal ConsignedLine::checkCredit() {
     const bool periodIsOpen = !ZKP.find(INT4.PeriodID) || ZKP.isOpen();
     form_.window["?OK"].setEnabled(!isApproved() && periodIsOpen && !approvalBegun());
     return none;
+}
+
+Decimal4 ConsignedLine::cappedByCredit(const Decimal4& maximum) const {
+    if (!credit_ || INT2.UnitPrice <= 0) return maximum;
+    // The quotient is rounded, and a last ten-thousandth rounded up would take the line past the credit.
+    Decimal4 allowed = *credit_ / INT2.UnitPrice;
+    if (allowed * INT2.UnitPrice > *credit_) allowed -= 0.0001_d;
+    return std::min(maximum, allowed);
 }
 
 const std::optional<INLOCATION>& ConsignedLine::dealer() {

@@ -14,6 +14,9 @@ public:
     void priceItem();
     /// Also decides whether OK is in use.
     Refusal checkCredit();
+    /// As much of `maximum` as the remaining credit leaves room for at the line's price, so that a lot form, which
+    /// stores at once, cannot take the line past the credit limit.
+    Decimal4 cappedByCredit(const Decimal4& maximum) const;
 
 private:
     const std::optional<INLOCATION>& dealer();

@@ -87,6 +87,8 @@ private:
     Refusal fromAccepted();
     void toAccepted();
     Refusal quantityAccepted();
+    /// What a lot form may bring the line to: the lots are stored before the quantity's checks run.
+    Decimal4 lotMaximum() const { return consigned_.cappedByCredit(limit_.maximum()); }
     void startLots();
 
     LineForm& form_;
@@ -103,13 +105,13 @@ LocationTransferRules::LocationTransferRules(LineForm& form)
       ordered_(form, type_),
       sides_{{form,
               {.names = form.names.lots[0],
-               .form = [this] { FINTRANSLOT_OUT(0, 0, ordered_.isLinked(), limit_.maximum(), 0); },
+               .form = [this] { FINTRANSLOT_OUT(0, 0, ordered_.isLinked(), lotMaximum(), 0); },
                .total = LotTotal::WrittenByForm,
                .lockDisablesOk = true}},
              {form,
               {.names = form.names.lots[1],
                .atCompanion = true,
-               .form = [this] { FINTRANSLOT2(0, 0, ordered_.isLinked(), limit_.maximum()); },
+               .form = [this] { FINTRANSLOT2(0, 0, ordered_.isLinked(), lotMaximum()); },
                .lockDisablesOk = true}}} {
     WINDOWMANAGER& window = form.window;
     window.on(Stage::Admit, [this] { type_.find(INT4.TrType); });
