@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 #include "app/first_shown.h"
@@ -23,9 +24,18 @@ int fail(std::string message) {
     return EXIT_FAILURE;
 }
 
-/// Without a display Qt would explain its plug-ins at length and abort.
+/// The company, read while the desktop is set up: a server's connection and the menu's fonts each take some
+/// milliseconds.
+std::shared_future<Result<Workplace>> enteredWorkplace;
+
+/// Without a display Qt would explain its plug-ins at length and abort. What is wrong with the company is told first,
+/// as it would be without the desktop.
 void reportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) std::_Exit(fail("No display can be opened; run the program on a desktop."));
+    if (type != QtFatalMsg) return;
+    if (enteredWorkplace.valid())
+        if (const Result<Workplace>& workplace = enteredWorkplace.get(); !workplace)
+            std::_Exit(fail(workplace.error().message));
+    std::_Exit(fail("No display can be opened; run the program on a desktop."));
 }
 
 std::vector<std::string> reportFolders(const Options& options) {
@@ -33,13 +43,16 @@ std::vector<std::string> reportFolders(const Options& options) {
     return options.reports.empty() ? std::vector{shipped} : std::vector{options.reports, shipped};
 }
 
-int runDesktop(const Workplace& workplace, const Options& options, char* programName) {
+int runDesktop(const Options& options, char* programName) {
     int count = 1;
     const QtMessageHandler usualHandler = qInstallMessageHandler(reportMissingDisplay);
     const QApplication application(count, &programName);
     qInstallMessageHandler(usualHandler);
     QApplication::setQuitOnLastWindowClosed(false);
     desktop::installLook();
+    const Result<Workplace>& entered = enteredWorkplace.get();
+    if (!entered) return fail(entered.error().message);
+    const Workplace& workplace = *entered;
 
     ERRORCLASS errors;
     INICLASS settings;
@@ -80,9 +93,8 @@ int run(char* programName, const std::vector<std::string_view>& arguments) {
         std::puts("The database has been created.");
         return EXIT_SUCCESS;
     }
-    const Result<Workplace> workplace = enterWorkplace(*options);
-    if (!workplace) return fail(workplace.error().message);
-    return runDesktop(*workplace, *options, programName);
+    enteredWorkplace = std::async(std::launch::async, [&options] { return enterWorkplace(*options); }).share();
+    return runDesktop(*options, programName);
 }
 
 }  // namespace
