@@ -250,5 +250,31 @@ TEST_P(ReplenishmentHeader, AReceiptGoesToAStorageLocationOfItsSite) {
     EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "EAST-A").message(), "It cannot be changed");
 }
 
+TEST_P(ReplenishmentHeader, AReceiptPutsBackATooFarDestinationAndCopiesNothingForIt) {
+    company.run("insert into DBA.INWarehouse (ID, Description, SiteID, EntityID) values "
+                "('EAST1', 'Other books', 'EAST', 'E1'), ('EASTX', 'Far store', 'EAST', 'E2');"
+                "insert into DBA.INLocation (LocationID, WarehouseID, Description, LocationType) values "
+                "('EAST1-A', 'EAST1', 'Other rack', 1), ('EASTX-A', 'EASTX', 'Far rack', 1);");
+    company.configure("ZRV_UserLimited", "1");
+    company.run(
+        "insert into DBA.ZKPreserved (App, LoginID, Section, KeyName, KeyValue) values "
+        "('IN', 'EASTCLERK', 'Preserved', 'IN:RangeLoc1', 'A'), ('IN', 'EASTCLERK', 'Preserved', 'IN:RangeLoc2', 'EAST1');");
+    const INTRANSHDR shipped = shipOn(day(1), 3);
+    insert(receipt);
+    EXPECT_THAT(pick(shipped).column("Qty"), ElementsAre("3.00"));
+    clerk.press("?DELETE").yes();
+
+    // Of another site, of another entity, outside the user's range; last one that cannot receive at all, which alone
+    // lets the gate bring the shipment's lines back in.
+    for (const char* location : {"MAIN-A", "EAST1-A", "EASTX-A", "TRANSIT"}) {
+        SCOPED_TRACE(location);
+        EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", location).message(), "");
+        EXPECT_EQ(clerk.text("?INT4:LOCATIONID2") + clerk.text("?LOCDESC2"), "EAST-AEast rack");
+        EXPECT_EQ(clerk.focus(), "?INT4:LOCATIONID2");
+        EXPECT_EQ(clerk.column("Qty").size(), std::string_view(location) == "TRANSIT" ? 1U : 0U);
+    }
+    cancel();
+}
+
 }  // namespace
 }  // namespace stock

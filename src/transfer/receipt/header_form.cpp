@@ -71,7 +71,7 @@ public:
         form.window.onAccept(orderLookup, [this] { return pickShipment(); });
         onChange(form.window, from_.control, from_.id, [this](const std::string& wanted) { return takeFrom(wanted); });
         const auto to = [this](const std::string& wanted) {
-            return thenGate(form_, takeTo(wanted, needsUsersWarehouse(isOfDocumentsSiteAndEntity)));
+            return takeTo(wanted, needsUsersWarehouse(isOfDocumentsSiteAndEntity));
         };
         onEntry(form.window, to_.control, to_.id, to);
         onLookUp(form.window, "?CALLLOOKUP", to_.id, INL.LocationID, SELECTLOCATION_TROR, to);
@@ -100,12 +100,22 @@ private:
         return from_.take(wanted, {needsNoLines, differsFrom(to_.id)});
     }
 
+    /// A location that cannot receive is put back and the gate still looks at the receipt. One of a warehouse that the
+    /// receipt may not use is put back with no further effect: no line is redirected and nothing is copied.
     Refusal takeTo(const std::string& wanted, const LocationCheck& needsWarehouse) {
-        if (wanted == to_.id) return none;
+        if (wanted == to_.id) return thenGate(form_, none);
         const auto needsFreeLines = [this](const INLOCATION& location) {
             return to_.id.empty() ? none : needsNoLines(location);
         };
-        return to_.take(wanted, {needsStorage, needsFreeLines, differsFrom(from_.id), needsWarehouse, redirectLines});
+        bool outOfReach = false;
+        const auto needsReachableWarehouse = [&](const INLOCATION& location) {
+            Refusal refusal = needsWarehouse(location);
+            outOfReach = static_cast<bool>(refusal);
+            return refusal;
+        };
+        const Refusal outcome = to_.take(
+            wanted, {needsStorage, needsFreeLines, differsFrom(from_.id), needsReachableWarehouse, redirectLines});
+        return outOfReach ? outcome : thenGate(form_, outcome);
     }
 
     Refusal pickShipment() {
@@ -143,7 +153,7 @@ private:
 
         INT4.OrderNo = order->TrNo;
         form_.window.passes(takeFrom(order->IntransitLocID));
-        return thenGate(form_, takeTo(order->DestinationLocID, needsWarehouseInRange(isOfDocumentsSiteAndEntity)));
+        return takeTo(order->DestinationLocID, needsWarehouseInRange(isOfDocumentsSiteAndEntity));
     }
 
     HeaderForm& form_;
