@@ -51,7 +51,8 @@ Element taxNumberField(TaxNumberParts& parts, Element generate) {
                  group("?TAXNOGROUP",
                        {
                            entry("?TAXTRCODE_", parts.TAXTRCODE_, "@s2"),
-                           entry("?TAXNUMBER_", parts.TAXNUMBER_, "@s1"),
+                           // Room for more than a digit, so that whatever else is typed is told to be 0 or 1.
+                           entry("?TAXNUMBER_", parts.TAXNUMBER_, "@s20").width(1),
                            label("", "."),
                            entry("?BRANCHCODE_", parts.BRANCHCODE_, "@s3"),
                            label("", "-"),

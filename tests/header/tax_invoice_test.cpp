@@ -162,8 +162,12 @@ TEST_P(TaxInvoice, TheStatusDigitChangesAWholeNumberOrNothing) {
     open(transfer, putTaxed(transfer)).type("?TAXNUMBER_", "0");
     EXPECT_EQ(shown().TaxInvoiceNo, "");
 
-    EXPECT_EQ(clerk.press("?GENERATETAX").type("?TAXNUMBER_", "2").message(), "Must be 0 or 1");
-    EXPECT_EQ(clerk.text("?TAXNUMBER_"), "0");
+    clerk.press("?GENERATETAX");
+    for (const char* status : {"2", "10"}) {
+        EXPECT_EQ(clerk.type("?TAXNUMBER_", status).message(), "Must be 0 or 1") << status;
+        EXPECT_EQ(clerk.text("?TAXNUMBER_"), "0");
+        EXPECT_EQ(clerk.focus(), "?TAXNUMBER_");
+    }
     EXPECT_EQ(clerk.type("?TAXSEQUENCE_", "00000999").type("?TAXNUMBER_", "1").message(),
               "TaxInvoiceNo already exists");
     EXPECT_EQ(clerk.text("?TAXSEQUENCE_"), "00000123");
