@@ -16,6 +16,7 @@ protected:
             "insert into DBA.ZK_INTaxInvoiceSet values ('E1', '001', 'LT'), ('E1', '001', 'IT'), ('E1', '0', 'LT');"
             "insert into DBA.ZKTOPID (TOP_ID) values ('CASH');"
             "insert into DBA.INPriceMaster (PriceID, VersionNo, FromDate, ToDate) values ('RETAIL', 1, ymd(2000,1,1), ymd(2999,1,1));"
+            "update DBA.INPriceMaster set Description='Retail prices' where PriceID='RETAIL';"
             "insert into DBA.ARCustomer (CustID, PriceID, TaxTransactionCode) values ('C1', 'RETAIL', '01'), ('C2', '', '02'), ('NOCODE', '', '');");
     }
 
@@ -53,6 +54,24 @@ TEST_P(TaxInvoice, ACustomerNeedsAPriceListAndTerms) {
                   "Changes will be refreshed after window is reopened");
         EXPECT_EQ(clerk.text("?PRICESTR") + clerk.text("?INT4:TAXINVOICEDATE"), "");
         save();
+    }
+}
+
+TEST_P(TaxInvoice, AKeptCustomerShowsItsPriceListByDescription) {
+    for (const Kind& kind : {transfer, shipment}) {
+        const INTRANSHDR document = putTaxed(kind, "C1", DocumentState::Saved);
+        for (const bool refused : {true, false}) {
+            SCOPED_TRACE(kind.type + (refused ? " refused" : " kept on No"));
+            EXPECT_EQ(open(kind, document).text("?PRICESTR"), "RETAIL");
+            if (refused)
+                clerk.type("?INT4:CUSTTAXTO", "NONE");
+            else
+                clerk.type("?INT4:CUSTTAXTO", "").no();
+            EXPECT_EQ(clerk.text("?INT4:CUSTTAXTO") + "/" + clerk.text("?PRICESTR"), "C1/Retail prices");
+            EXPECT_EQ(shown().PriceID, "RETAIL");
+            EXPECT_EQ(clerk.text("?INT4:TAXINVOICEDATE"), typed(document.TrDate));
+            cancel();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/records/prices.h"
 #include "src/document/header/field_rule.h"
 #include "src/document/header/lines_gate.h"
 #include "src/document/state.h"
@@ -54,8 +55,10 @@ private:
         return INT4.TOP_ID.empty() ? silently(termsControl) : none;
     }
 
-    static Refusal keepCustomer() {
+    /// The customer, price list and terms stay as they were, and the price list is then shown by its description.
+    Refusal keepCustomer() {
         INT4.TaxInvoiceDate = INT4.TaxSubmitDate = INT4.TrDate;
+        shown_.PRICESTR = INP3.find(INT4.PriceID) ? INP3.Description : "";
         return silently();
     }
 
