@@ -46,6 +46,13 @@ void WindowRights::without(std::string action, Restriction restriction) {
     restrictWhile([this, action = std::move(action)] { return !granted(action); }, std::move(restriction));
 }
 
+void WindowRights::fetchAfterEventsOf(std::string_view control) {
+    const Control* concerned = &window_[control];
+    window_.on(Stage::AfterEvent, [this, concerned] {
+        if (window_.event().control == concerned) FetchRights();
+    });
+}
+
 void WindowRights::restrictWhile(std::function<bool()> applies, Restriction restriction) {
     // A name that the window lacks should show for every user, not only for one without the right.
     for (const ControlNames* names : {&restriction.hides, &restriction.disables, &restriction.makesReadOnly})

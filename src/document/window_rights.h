@@ -40,6 +40,8 @@ public:
     Refusal need(std::string_view action) const { return granted(action) ? none : silently(); }
 
     void without(std::string action, Restriction restriction);
+    /// Every event of the control ends with the rights fetched again, as when the window regains the focus.
+    void fetchAfterEventsOf(std::string_view control);
     /// For what depends on more than one right, or on the user's level. It is asked after every event.
     void restrictWhile(std::function<bool()> applies, Restriction restriction);
 

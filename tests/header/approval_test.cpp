@@ -56,6 +56,19 @@ TEST_P(HeaderApproval, LocksTheFormAndUnapprovalFreesIt) {
     }
 }
 
+TEST_P(HeaderApproval, ATransfersApproversListTakesUpRightsChangedMeanwhile) {
+    for (const Kind& kind : {transfer, shipment, receipt}) {
+        SCOPED_TRACE(kind.type);
+        EXPECT_TRUE(open(kind, put(kind)).visible("?SHEET3"));
+        grantAllBut("APPROVER1", kind.accessName, {4});
+        EXPECT_TRUE(clerk.type("?INT4:TRMANUALREF", "pending").visible("?SHEET3"));
+        EXPECT_FALSE(clerk.highlight("APPROVER1", "?LIST:2").visible("?SHEET3"));
+        grantAllBut("APPROVER1", kind.accessName, {});
+        EXPECT_TRUE(clerk.highlight("APPROVER1", "?LIST:2").visible("?SHEET3"));
+        cancel();
+    }
+}
+
 TEST_P(HeaderApproval, RefusesAnAdjustmentThatIsNotReady) {
     const std::string noQuantity = "Access denied !|One or more item(s) has no quantity.";
     EXPECT_EQ(refusalOf(debit, putDocument({.number = ":"})),

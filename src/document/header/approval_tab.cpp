@@ -46,6 +46,7 @@ public:
         form.window.on(EventKind::NewSelection, "?LIST:2", [this] { followHighlightedRow(); });
         form.window.onAccept(approveButton, [this] { return press(); });
         form.window.on(Stage::Saved, [this] { return followSave(); });
+        if (rules_.listFetchesRights) form.rights.fetchAfterEventsOf("?LIST:2");
     }
 
 private:

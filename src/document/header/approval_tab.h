@@ -21,6 +21,9 @@ struct ApprovalRules {
     /// "Immediate Approve" is disabled for a login that does not start with it ticked.
     bool immediateNeedsDefault = false;
     bool datesImmediateApproval = true;
+    /// Whatever the user does in the approvers list, the rights are fetched again, so that a right given or taken
+    /// meanwhile shows.
+    bool listFetchesRights = false;
 };
 
 /// The approvers, who approve and unapprove on their tab and so lock and unlock the form. Their rows are built anew at

@@ -53,6 +53,7 @@ ApprovalRules transferApproval(Check extraValues, bool needsTaxData) {
         .inForm = {needsFinalNumber, needsSoundLotLinks, std::move(extraValues), needsLines, needsQuantities},
         .immediate = {needsFinalNumber, needsLines, needsQuantities},
         .logCategory = "Transactions",
+        .listFetchesRights = true,
     };
     if (needsTaxData) {
         rules.inForm.push_back(needsTaxInformationOnItsTab);
