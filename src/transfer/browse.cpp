@@ -22,19 +22,22 @@ Refusal prepare(TaxInvoice& invoice) {
     return none;
 }
 
-void offerTaxInvoice(DocumentBrowse& browse, TaxInvoice& invoice) {
+void offerTaxInvoice(DocumentBrowse& browse, TaxInvoice& invoice, TaxInvoicePrinting printing) {
     browse.rights.without("PrintTax", {.hides = {"?PRINTTAX"}});
     browse.reportNames.bind("Loc:Entity", invoice.entity).bind("Loc:OldNew", invoice.isOldForm);
-    // Only a found document with a number, in an open period.
-    browse.onRow(
-        [&] { browse.window["?PRINTTAX"].setEnabled(browse.row == RowState::Current && !INT4.TaxInvoiceNo.empty()); });
+    browse.onRow([&browse, printing] {
+        if (browse.row == RowState::PeriodNotOpen && printing == TaxInvoicePrinting::AlsoInClosedPeriod) return;
+        browse.window["?PRINTTAX"].setEnabled(browse.row == RowState::Current && !INT4.TaxInvoiceNo.empty());
+    });
+    // A document without a number has no tax invoice to print, even where the button stayed enabled.
     browse.onAction("?PRINTTAX", [&] { return prepare(invoice); });
     offerForm(browse, "?PRINTTAX", taxReportOffset, "Tax");
 }
 
 }  // namespace
 
-void browseTransfers(BrowseTable table, const std::vector<std::pair<const char*, FieldRef>>& reportNames) {
+void browseTransfers(BrowseTable table, TaxInvoicePrinting taxInvoice,
+                     const std::vector<std::pair<const char*, FieldRef>>& reportNames) {
     const Sql ofKind = sql("INT4.RO_=?", table.kind.RO_);
     TaxInvoice invoice;
     DocumentBrowse browse(std::move(table),
@@ -43,7 +46,7 @@ void browseTransfers(BrowseTable table, const std::vector<std::pair<const char*,
                           ofKind);
     browse.reportNames.bind("INT4:RO_", INT4.RO_);
     for (const auto& [name, field] : reportNames) browse.reportNames.bind(name, field);
-    offerTaxInvoice(browse, invoice);
+    offerTaxInvoice(browse, invoice, taxInvoice);
     browse.window.Run();
 }
 

@@ -194,5 +194,30 @@ TEST_P(ReportButtons, ParametersComeFromTheContextExpressionsAndConstants) {
     EXPECT_EQ(marks(), "");
 }
 
+TEST_P(ReportButtons, OnlyTheInterSiteKindsPrintATaxInvoiceInAPeriodThatIsNotOpen) {
+    const struct {
+        BrowsedKind kind;
+        std::string title;
+        bool prints;
+    } cases[] = {
+        {transfer, "IN Location Transfer", false},
+        {shipment, "IN Replenishment Order Transfer", true},
+        {receipt, "IN Replenishment Order Receipt", true},
+    };
+    for (const auto& [kind, title, prints] : cases) {
+        SCOPED_TRACE(kind.type);
+        const std::string number = put(kind, kind.type + "-TAXED", DocumentState::Approved).TrNo;
+        company.run(sql("update DBA.INTransHdr set TaxInvoiceNo='TAX-' || TrNo where TrNo=?", number));
+        company.run("update DBA.ZKPeriod set PeriodStatus=2;");
+        reopen(kind);
+        EXPECT_FALSE(clerk.canUse("?POST"));
+        EXPECT_EQ(clerk.canUse("?PRINTTAX"), prints);
+        if (prints) {
+            EXPECT_EQ(shownBy("?PRINTTAX").printout.title, title + " Tax TAX-" + number);
+        }
+        company.run("update DBA.ZKPeriod set PeriodStatus=0;");
+    }
+}
+
 }  // namespace
 }  // namespace stock

@@ -10,17 +10,19 @@
 namespace stock {
 
 void TROTRANSFER() {
-    browseTransfers({
-        .kind = interSiteTransfer,
-        .name = "TROTransfer",
-        .layout = interSiteBrowseLayout("Inter Site Transfer"),
-        .otherRefKey = "OtherRef_IN_InterSiteTransfer",
-        .headerForm = [] { FROTRANSFER(0); },
-        .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteTransfer); }, needsSoundLotLinks,
-                           needsLines, needsQuantities, needsTaxInformation},
-        .beforePosting = {needsNoMinusLines},
-        .reports = {.firstId = 4000023, .title = "IN Replenishment Order Transfer"},
-    });
+    browseTransfers(
+        {
+            .kind = interSiteTransfer,
+            .name = "TROTransfer",
+            .layout = interSiteBrowseLayout("Inter Site Transfer"),
+            .otherRefKey = "OtherRef_IN_InterSiteTransfer",
+            .headerForm = [] { FROTRANSFER(0); },
+            .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteTransfer); }, needsSoundLotLinks,
+                               needsLines, needsQuantities, needsTaxInformation},
+            .beforePosting = {needsNoMinusLines},
+            .reports = {.firstId = 4000023, .title = "IN Replenishment Order Transfer"},
+        },
+        TaxInvoicePrinting::AlsoInClosedPeriod);
 }
 
 }  // namespace stock

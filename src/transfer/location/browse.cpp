@@ -23,6 +23,7 @@ void TLOCTRANSFER() {
             .beforePosting = {needsNoMinusLines},
             .reports = {.firstId = 4000011, .title = "IN Location Transfer", .refreshAfter = {"?PREVIEW", "?PRINT"}},
         },
+        TaxInvoicePrinting::InOpenPeriod,
         {{"INT4:TOP_ID", INT4.TOP_ID},
          {"INT4:CustTaxTo", INT4.CustTaxTo},
          {"INT4:PriceID", INT4.PriceID},

@@ -10,17 +10,19 @@
 namespace stock {
 
 void TRORECEIPT() {
-    browseTransfers({
-        .kind = interSiteReceipt,
-        .name = "TROReceipt",
-        .layout = interSiteBrowseLayout("Inter Site Receipt"),
-        .otherRefKey = "OtherRef_IN_InterSiteReceipt",
-        .headerForm = [] { FRORECEIPT(0); },
-        .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteReceipt); }, needsSoundLotLinks,
-                           needsLines, needsQuantities},
-        .beforePosting = {needsNoMinusLines},
-        .reports = {.firstId = 4000017, .title = "IN Replenishment Order Receipt", .refreshAfter = {"?PRINT"}},
-    });
+    browseTransfers(
+        {
+            .kind = interSiteReceipt,
+            .name = "TROReceipt",
+            .layout = interSiteBrowseLayout("Inter Site Receipt"),
+            .otherRefKey = "OtherRef_IN_InterSiteReceipt",
+            .headerForm = [] { FRORECEIPT(0); },
+            .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteReceipt); }, needsSoundLotLinks,
+                               needsLines, needsQuantities},
+            .beforePosting = {needsNoMinusLines},
+            .reports = {.firstId = 4000017, .title = "IN Replenishment Order Receipt", .refreshAfter = {"?PRINT"}},
+        },
+        TaxInvoicePrinting::AlsoInClosedPeriod);
 }
 
 }  // namespace stock
