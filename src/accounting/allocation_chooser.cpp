@@ -6,7 +6,6 @@
 #include "src/accounting/allocation.h"
 #include "src/accounting/cost_centres.h"
 #include "src/document/state.h"
-#include "src/frame/outside_procedures.h"
 #include "src/windows/cost_centres.h"
 
 namespace stock {
@@ -48,7 +47,7 @@ public:
             const Key key = window_.event().key;
             return key == Key::DoubleClick || key == Key::Insert ? toggleRow() : none;
         });
-        window_.onAccept("?_PCT", [this] { values_.amount = percentOf(INT4.NetAmt, values_.pct); });
+        window_.onAccept("?_PCT", [this] { values_.amount = rowShare(percentOf(INT4.NetAmt, values_.pct)).amount; });
         window_.onAccept("?SAVECHANGE", [this] { return saveRow(); });
         window_.onAccept("?PRORATE", [this] { return prorate(); });
 
@@ -94,14 +93,24 @@ private:
         File<ZKTEMPCCID> row;
         if (!rows_.loadHighlighted() || !row.find(ZKTCC.SiteID, ZKTCC.Sys, 0, "IN", ZKTCC.CC_No, ZKTCC.CC_ID))
             return showRows();
+        const Amounts amounts = rowShare(values_.amount);
         row.Pct = values_.pct;
-        row.Amount = values_.amount;
-        row.Amount1 = GETCONVCURR(INT4.XRPeriod, INT4.CurrencyID, GLO.CCY1, values_.amount);
-        row.Amount2 = GETCONVCURR(INT4.XRPeriod, INT4.CurrencyID, GLO.CCY2, values_.amount);
+        row.Amount = amounts.amount;
+        row.Amount1 = amounts.amount1;
+        row.Amount2 = amounts.amount2;
         orRefuse(row.store());
         window_.post({EventKind::AlertKey, &window_["?LIST"], Key::Down});
         window_.select("?_PCT");
         return showRows();
+    }
+
+    /// The highlighted row's share at its percentage, of `amount` in the document's currency unless it completes the
+    /// selected rows.
+    Amounts rowShare(const Decimal& amount) const {
+        const OtherShares others = sharesOf(sql("select sum(Pct), sum(Amount), sum(Amount1), sum(Amount2) from"
+                                                " DBA.ZKTempCCID where ? and Selected=1 and CC_ID<>?",
+                                                ofWorkRows(), ZKTCC.CC_ID));
+        return typedShare(values_.pct, amount, INT4.NetAmt, others);
     }
 
     Refusal prorate() {

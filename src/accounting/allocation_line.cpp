@@ -6,7 +6,7 @@
 #include "platform/records/documents.h"
 #include "src/accounting/allocation.h"
 #include "src/accounting/cost_centres.h"
-#include "src/frame/outside_procedures.h"
+#include "src/document/state.h"
 #include "src/windows/cost_centres.h"
 
 namespace stock {
@@ -39,9 +39,12 @@ private:
     }
 
     void start() {
-        VSUM6.find(INT4.SiteID, INT4.Sys, INT7.CC_No);
-        // The line's own share is among the totals, unless the line is new and has none.
-        remaining_ = {wholePercent - VSUM6.SumPct + INT7.Pct, VSU.NetAmt - VSUM6.SumAmount + INT7.Amount};
+        // The line's own share is among the sums, unless the line is new and has none.
+        const OtherShares dimension = sharesOf(
+            sql("select sum(Pct), sum(Amount), sum(Amount1), sum(Amount2) from DBA.INTRCCDtl where ? and CC_No=?",
+                ofDocument(), INT7.CC_No));
+        others_ = {dimension.pct - INT7.Pct, dimension.amounts - Amounts{INT7.Amount, INT7.Amount1, INT7.Amount2}};
+        remaining_ = {wholePercent - others_.pct, VSU.NetAmt - others_.amounts.amount};
         last_ = {INT7.Pct, INT7.Amount};
         showMode();
         hideRepeatedCurrency(*this, "?INT7:AMOUNT2");
@@ -60,25 +63,22 @@ private:
     Refusal takePercentage() {
         const Decimal typed = std::exchange(INT7.Pct, last_.pct);
         if (typed > remaining_.pct) return tooMuch("?INT7:PCT");
-        take({typed, percentOf(VSU.NetAmt, typed)});
+        take(typed, typedShare(typed, percentOf(VSU.NetAmt, typed), VSU.NetAmt, others_));
         return none;
     }
 
     Refusal takeAmount() {
         const Decimal typed = std::exchange(INT7.Amount, last_.amount);
         if (typed > remaining_.amount) return tooMuch("?INT7:AMOUNT");
-        take({VSU.NetAmt.isZero() ? Decimal() : typed / VSU.NetAmt * wholePercent, typed});
+        take(VSU.NetAmt.isZero() ? Decimal() : typed / VSU.NetAmt * wholePercent, converted(typed));
         return none;
     }
 
-    /// The conversions come first: when one fails, the line keeps its last share in every currency.
-    void take(const Share& share) {
-        const Decimal4 amount = share.amount;
-        const Decimal first = INGETCONVCURR(INT4.XRPeriod, INT4.CurrencyID, GLO.CCY1, amount);
-        INT7.Amount2 = INGETCONVCURR(INT4.XRPeriod, INT4.CurrencyID, GLO.CCY2, amount);
-        INT7.Amount1 = first;
-        INT7.Amount = amount;
-        INT7.Pct = share.pct;
+    void take(const Decimal& pct, const Amounts& amounts) {
+        INT7.Amount = amounts.amount;
+        INT7.Amount1 = amounts.amount1;
+        INT7.Amount2 = amounts.amount2;
+        INT7.Pct = pct;
         last_ = {INT7.Pct, INT7.Amount};
     }
 
@@ -92,6 +92,7 @@ private:
     }
 
     std::string costCentre_;
+    OtherShares others_;
     /// The most that the line may take.
     Share remaining_;
     /// What comes back when a share is refused.

@@ -1,5 +1,7 @@
 #include "src/accounting/allocation_templates.h"
 
+#include <map>
+
 #include "platform/host/browse.h"
 #include "platform/records/accounts.h"
 #include "platform/records/allocations.h"
@@ -35,10 +37,21 @@ Refusal admitTemplate(const std::string& id, const WindowRights& rights) {
     return !hasAllocationLines(ofDocument()) || confirm("Change the template ?", "Warning") ? none : silently();
 }
 
+/// A template's share is a part of the net amount in each currency; the one that completes its dimension takes the
+/// rest. The template's own percentages count, which are finer than those that the lines keep.
+Amounts templateShare(const ZKCCTPLDTL& share, const OtherShares& others) {
+    const Amounts net{VSU.NetAmt, VSU.NetAmt1, VSU.NetAmt2};
+    if (completes(share.Pct, others)) return leftOf(net, others);
+    return {percentOf(net.amount, share.Pct), percentOf(net.amount1, share.Pct), percentOf(net.amount2, share.Pct)};
+}
+
 Status writeTemplateLines() {
     TRY(db().execute(sql("delete DBA.INTRCCDtl where ?", replacedLines())));
     TRY_VALUE(shares, selectRecords<ZKCCTPLDTL>(sql("? order by LineNo", ofTemplate())));
+    std::map<int, OtherShares> dimensions;
     for (const ZKCCTPLDTL& share : shares) {
+        OtherShares& others = dimensions[share.CC_No];
+        const Amounts amounts = templateShare(share, others);
         File<INTRCCDTL> line;
         line.record() = {.SiteID = INT4.SiteID,
                          .Sys = INT4.Sys,
@@ -46,10 +59,11 @@ Status writeTemplateLines() {
                          .CC_ID = share.CC_ID,
                          .Pct_ = 1,
                          .Pct = share.Pct,
-                         .Amount = percentOf(VSU.NetAmt, share.Pct),
-                         .Amount1 = percentOf(VSU.NetAmt1, share.Pct),
-                         .Amount2 = percentOf(VSU.NetAmt2, share.Pct)};
+                         .Amount = amounts.amount,
+                         .Amount1 = amounts.amount1,
+                         .Amount2 = amounts.amount2};
         TRY(line.insert());
+        others = {others.pct + share.Pct, others.amounts + amounts};
     }
     return {};
 }

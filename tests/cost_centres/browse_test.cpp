@@ -170,6 +170,19 @@ TEST_P(Templates, APickedOneIsAppliedAndATypedOneReplacesOnlyItsDimensions) {
     EXPECT_EQ(clerk.press("?CLOSE").depth(), 0);
 }
 
+TEST_P(Templates, TheLineThatReachesAHundredPercentTakesWhatIsLeftInEveryCurrency) {
+    company.run(R"(
+        insert into DBA.ZKCCTpl (TemplateID, COAID) values ('ODD', 5200);
+        insert into DBA.ZKCCTplDtl (TemplateID, COAID, LineNo, CC_No, CC_ID, Pct) values
+            ('ODD', 5200, 1, 1, 'SALES', 33.334), ('ODD', 5200, 2, 1, 'ADMIN', 33.333),
+            ('ODD', 5200, 3, 1, 'PROD', 33.333), ('ODD', 5200, 4, 2, 'NORTH', 100.0);)");
+    document = adjustment(*Decimal::parse("100.01"));
+    open().press("?LOC:TPL_").type("?LOC:TPL", "ODD");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 33.333% 33.3363 33.3363 0.0033", "1 PROD 33.333% 33.3364 33.3364 0.0034",
+                                      "1 SALES 33.334% 33.3373 33.3373 0.0033", "2 NORTH 100% 100.01 100.01 0.01"));
+    EXPECT_EQ(clerk.press("?CLOSE").depth(), 0);
+}
+
 TEST_P(Templates, AnotherAccountsTemplateAndACancelledPickAreNotFound) {
     EXPECT_EQ(open().press("?LOC:TPL_").type("?LOC:TPL", "OTHER").message(), "Cannot find TemplateID.");
     EXPECT_EQ(clerk.text("?LOC:TPL"), "");

@@ -55,6 +55,18 @@ TEST_P(Chooser, StartsFromTheAllocationAndReplacesItWithTheSavedPercentages) {
     EXPECT_THAT(stored(), ElementsAre("1 ADMIN 30% 300 300 0.03", "1 PROD 70% 700 700 0.07"));
 }
 
+TEST_P(Chooser, TheRowThatReachesAHundredPercentTakesWhatIsLeft) {
+    document = adjustment(*Decimal::parse("100.0001"));
+    open().press("?SHOWALL").key(Key::DoubleClick).key(Key::Down).key(Key::Down).key(Key::Insert);
+    EXPECT_EQ(clerk.key(Key::Home).type("?_PCT", "50").text("?_AMOUNT"), "50.0001");
+    clerk.press("?SAVECHANGE").highlight("SALES");
+    EXPECT_EQ(clerk.type("?_PCT", "50").text("?_AMOUNT"), "50.0000");
+    clerk.press("?SAVECHANGE");
+    EXPECT_EQ(clerk.text("?_TOTAMT"), "100.0001");
+    EXPECT_EQ(clerk.press("?OK").depth(), 1);
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 50.0001 50.0001 0.005", "1 SALES 50 50 50 0.005"));
+}
+
 TEST_P(Chooser, KeepsTheUsersWorkWhenAStatementFailsAndCancelCopiesNothing) {
     allocate(1, "SALES", 100);
     open().press("?SHOWALL").key(Key::Insert).press("?PRORATE");

@@ -46,7 +46,7 @@ TEST_P(AllocationLine, HasItsOwnShareBackAndKeepsACostCentreClosedSince) {
 TEST_P(AllocationLine, OkComparesOnlyTheValueOfItsMode) {
     allocate(1, "ADMIN", 50);
     company.run("update DBA.INTRCCDtl set Amount=900.0;");
-    open().press("?INSERT").choose("?LOC:CCID", "Sales").press("?INT7:PCT_").type("?INT7:PCT", "50");
+    open().press("?INSERT").choose("?LOC:CCID", "Sales").press("?INT7:PCT_").type("?INT7:PCT", "40");
     EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").message(), tooMuch);
     EXPECT_EQ(clerk.focus(), "?INT7:AMOUNT");
     EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").depth(), 1);
@@ -86,6 +86,75 @@ TEST_P(AllocationLine, ByIdTakesOnlyAnOpenCostCentreOfItsDimension) {
     EXPECT_EQ(taken.title, "Warning");
     clerk.type("?INT7:CC_ID", "ADMIN").press("?OK");
     EXPECT_THAT(stored(), ElementsAre("1 ADMIN 10 100 100 0.01", "1 SALES 10 100 100 0.01"));
+}
+
+/// A document that is spread over departments only.
+class CompletedDimension : public Allocating {
+protected:
+    CompletedDimension() { company.run("delete from DBA.GLCOACC where CC_No=2;"); }
+};
+ON_BOTH_ENGINES(CompletedDimension);
+
+TEST_P(CompletedDimension, TheShareThatReachesAHundredPercentTakesWhatIsLeftInEveryCurrency) {
+    const struct {
+        const char* net;
+        const char* currency;
+        std::vector<std::pair<const char*, const char*>> shares;
+        Clerk::Texts stored;
+        bool closes;
+    } cases[] = {
+        {"100",
+         "IDR",
+         {{"Administration", "33.333"}, {"Production", "33.333"}, {"Sales", "33.334"}},
+         {"1 ADMIN 33.333% 33.333 33.333 0.0033", "1 PROD 33.333% 33.333 33.333 0.0033",
+          "1 SALES 33.334% 33.334 33.334 0.0034"},
+         true},
+        {"100.0001",
+         "IDR",
+         {{"Administration", "50"}, {"Sales", "50"}},
+         {"1 ADMIN 50% 50.0001 50.0001 0.005", "1 SALES 50% 50 50 0.005"},
+         true},
+        {"100.01",
+         "IDR",
+         {{"Sales", "33.334"}, {"Administration", "33.333"}, {"Production", "33.333"}},
+         {"1 ADMIN 33.333% 33.3363 33.3363 0.0033", "1 PROD 33.333% 33.3364 33.3364 0.0034",
+          "1 SALES 33.334% 33.3373 33.3373 0.0033"},
+         true},
+        {"100.01",
+         "USD",
+         {{"Administration", "33.333"}, {"Production", "33.333"}, {"Sales", "33.334"}},
+         {"1 ADMIN 33.333% 33.3363 333363 33.3363", "1 PROD 33.333% 33.3363 333363 33.3363",
+          "1 SALES 33.334% 33.3374 333374 33.3374"},
+         true},
+        {"100",
+         "IDR",
+         {{"Administration", "33.333"}, {"Production", "33.333"}, {"Sales", "33.333"}},
+         {"1 ADMIN 33.333% 33.333 33.333 0.0033", "1 PROD 33.333% 33.333 33.333 0.0033",
+          "1 SALES 33.333% 33.333 33.333 0.0033"},
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.net) + " " + each.currency + ", " + each.shares.front().second + " first");
+        company.run("delete from DBA.INTRCCDtl;");
+        document = putDocument({.manual = true,
+                                .lines = {{"BOLT", "MAIN-A", 1, *Decimal::parse(each.net)}},
+                                .with = [&](INTRANSHDR& header) {
+                                    header.CounterCOAID = 5200;
+                                    header.CurrencyID = each.currency;
+                                }});
+        open();
+        for (const auto& [costCentre, pct] : each.shares)
+            clerk.press("?INSERT")
+                .choose("?LOC:CCID", costCentre)
+                .press("?INT7:PCT_")
+                .type("?INT7:PCT", pct)
+                .press("?OK");
+        EXPECT_THAT(stored(), testing::ElementsAreArray(each.stored));
+        EXPECT_EQ(clerk.press("?CLOSE").message(), each.closes ? "" : notBalanced);
+        EXPECT_EQ(company.value<int>(sql("select DBA.INTransHdr_CheckCC(?, ?)", document.SiteID, document.Sys)),
+                  each.closes ? 0 : 1);
+        if (!each.closes) clerk.send({.kind = Input::Kind::Quit});
+    }
 }
 
 }  // namespace
