@@ -210,6 +210,32 @@ TEST_P(AdjustmentHeader, APriceListTypeTakesItsPricesFromTheCustomersVersionInFo
     EXPECT_EQ(open(debit, document).message(), "Price ID GOOD" + forDate + " has been held");
 }
 
+// Only a type marked 1 takes its prices from a list; one marked otherwise asks for no customer at all.
+TEST_P(AdjustmentHeader, ATypeMarkedNeitherWayTakesNoPriceList) {
+    company.run("update DBA.ZKTrType set PriceListType=2 where TransCode in (5, 6);");
+    for (const auto& [kind, other] : std::vector<std::pair<Kind, Kind>>{{debit, credit}, {credit, debit}}) {
+        SCOPED_TRACE(kind.type);
+        insert(kind);
+        EXPECT_FALSE(complete(kind).visible("?GROUPPL"));
+        EXPECT_TRUE(clerk.canUse("?INT4:MANUALCALC_"));
+        EXPECT_TRUE(gateIsOpen());
+        cancel();
+
+        // Chosen by the user, after a default that is not of the kind.
+        insert(kind, other.type);
+        complete(kind).choose("?LOC:TRTYPE", kind.description);
+        EXPECT_FALSE(clerk.visible("?GROUPPL"));
+        EXPECT_TRUE(gateIsOpen());
+        addLine(kind, "1");
+        const INTRANSHDR document = shown();
+        save();
+
+        // Nor does it look for a price list when the document is opened again.
+        EXPECT_FALSE(open(kind, document).visible("?GROUPPL"));
+        cancel();
+    }
+}
+
 TEST_P(AdjustmentHeader, TheCalculationModeMustSuitTheLines) {
     putStock("FIFO", "MAIN-A", 5, 50);
     putStock("LOT", "MAIN-LOT", 5, 50, {{"L1", 5}});

@@ -106,7 +106,8 @@ void addPriceList(HeaderForm& form, PriceVersion& version) {
 }
 
 bool hasPrices(const HeaderForm& form, const PriceVersion& version) {
-    if (!form.type.usesPriceList()) return form.type.PriceListType == 0;
+    // A type that marks its price list with anything but 1 takes no prices from a list, whatever else it holds.
+    if (!form.type.usesPriceList()) return true;
     return !INT4.CustBillTo.empty() && !INT4.TOP_ID.empty() && !INT4.PriceID.empty() && version.held != 1;
 }
 
