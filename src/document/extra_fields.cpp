@@ -66,7 +66,7 @@ bool ExtraFields::hasCaptions() const {
 
 void ExtraFields::layOut() {
     ZKS.find(setupRow);
-    window_[table_.tab].setVisible(hasCaptions());
+    window_[rules_.keepsEmptyTab ? table_.group : table_.tab].setVisible(hasCaptions());
     const FieldIds used = hasCaptions() ? orReport(usedFields(table_, transactionName_)) : FieldIds();
     const auto showIfUsed = [&](const ExtraField& field) {
         const bool shown = hasCaption(field) && isAmong(field, used);

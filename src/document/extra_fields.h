@@ -16,6 +16,8 @@ struct ExtraFieldRules {
     bool dateShowsTab = true;
     /// A value from the pick list stays even when it is blocked.
     bool keepsBlockedPick = false;
+    /// Without a caption the tab stays, empty: only the group of the fields is hidden.
+    bool keepsEmptyTab = false;
 };
 
 /// Works the extra fields of a header or line form: lays them out when the form opens and for each next record, and

@@ -83,6 +83,7 @@ const LineWindow debitLineWindow{
 const LineWindow creditLineWindow{
     .define = creditLine,
     .barcodeLookup = debitLineWindow.barcodeLookup,
+    .showsDiameter = true,
     .neededEntries = debitLineWindow.neededEntries,
     .lots = {creditLots()},
     .extraTab = "?TAB4",

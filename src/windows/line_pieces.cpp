@@ -18,14 +18,14 @@ Element quantityEntry(std::string name, Decimal4& field) {
 }
 
 // clang-format off
-Element volumeTab() {
+Element volumeTab(const LineWindow& names) {
     return tab("?TAB:2", "Volume",
                {Form{
                     Field{"Length :", quantityEntry("?INT2:LENGTH_", INT2.Length_)},
                     Field{"Width :", quantityEntry("?INT2:WIDTH_", INT2.Width_)},
                     Field{"Height:", quantityEntry("?INT2:HEIGHT", INT2.Height)},
-                    Field{label("?INT2:DIAMETER:PROMPT", "Diameter:").hidden(),
-                          quantityEntry("?INT2:DIAMETER", INT2.Diameter).hidden()},
+                    Field{label("?INT2:DIAMETER:PROMPT", "Diameter:").hidden(!names.showsDiameter),
+                          quantityEntry("?INT2:DIAMETER", INT2.Diameter).hidden(!names.showsDiameter)},
                 },
                 stretch()})
         .hidden();
@@ -115,7 +115,7 @@ Element lotGroup(const LotControls& names) { return group(names.holder, {lotList
 Element lotCaption() { return label("?PROMPTLOT", "Lot/Serialization").hidden(); }
 
 Element lineSheet(const LineWindow& names, Elements general, Elements lotTabs, Element note) {
-    std::vector<Element> tabs = Elements{tab("?TAB:1", "General", std::move(general)), volumeTab()};
+    std::vector<Element> tabs = Elements{tab("?TAB:1", "General", std::move(general)), volumeTab(names)};
     for (Element& lots : std::vector<Element>(std::move(lotTabs))) tabs.push_back(std::move(lots));
     tabs.push_back(extraFieldsTab(names.extraFields()));
     tabs.push_back(layersTab(names));

@@ -48,6 +48,8 @@ struct LotControls {
 struct LineWindow {
     WindowDefinition (*define)(const LineWindow& names, LineVariables& shown);
     const char* barcodeLookup;
+    /// The Volume tab offers the diameter beside length, width and height.
+    bool showsDiameter = false;
     /// What OK wants filled after the item, in order.
     std::vector<const char*> neededEntries;
     /// Existing lots and new ones on an adjustment; the lots that leave and those that arrive on a transfer.

@@ -210,6 +210,59 @@ TEST_P(AdjustmentHeader, APriceListTypeTakesItsPricesFromTheCustomersVersionInFo
     EXPECT_EQ(open(debit, document).message(), "Price ID GOOD" + forDate + " has been held");
 }
 
+// A lock leaves the customer and the terms open: a document with lines refuses another one, and says why.
+TEST_P(AdjustmentHeader, ALockedDocumentRefusesAnotherCustomerWithTheReason) {
+    company.run(
+        "update DBA.ZKTrType set PriceListType=1 where TransCode in (5, 6);"
+        "insert into DBA.INPriceMaster (PriceID, VersionNo, FromDate, ToDate, Hold) values ('GOOD', 1, ymd(2000,1,1), ymd(2999,1,1), 0);"
+        "insert into DBA.ARCustomer (CustID, CustName, PriceID, BlockAR_) values ('C1', 'First', 'GOOD', 0), ('C2', 'Second', 'GOOD', 0);"
+        "insert into DBA.ARCustTOPID values ('C1', 'CASH'), ('C1', 'NET30');");
+    const std::string kept = "Cannot change \"Customer ID\" whether adjustment detail is exists";
+    for (const Kind& kind : {debit, credit}) {
+        SCOPED_TRACE(kind.type);
+        const INTRANSHDR document = putDocument({.type = kind.type,
+                                                 .lines = {{"BOLT", "MAIN-A", 2}},
+                                                 .state = DocumentState::Approved,
+                                                 .with = [](INTRANSHDR& header) {
+                                                     header.CustBillTo = "C1";
+                                                     header.TOP_ID = "CASH";
+                                                     header.PriceID = "GOOD";
+                                                 }});
+        EXPECT_EQ(open(kind, document).type("?INT4:CUSTBILLTO", "C2").message(), kept);
+        EXPECT_EQ(clerk.press("?CALLLOOKUP:8").highlight("C2").press("?SELECT").message(), kept);
+        EXPECT_EQ(clerk.choose("?INT4:TOP_ID", "NET30").message(), "It cannot be changed");
+        EXPECT_EQ(clerk.text("?INT4:CUSTBILLTO") + " " + clerk.text("?INT4:TOP_ID"), "C1 CASH");
+        save();
+        EXPECT_EQ(stored(document).CustBillTo, "C1");
+    }
+}
+
+// Only a type marked 1 takes its prices from a list; one marked otherwise asks for no customer at all.
+TEST_P(AdjustmentHeader, ATypeMarkedNeitherWayTakesNoPriceList) {
+    company.run("update DBA.ZKTrType set PriceListType=2 where TransCode in (5, 6);");
+    for (const auto& [kind, other] : std::vector<std::pair<Kind, Kind>>{{debit, credit}, {credit, debit}}) {
+        SCOPED_TRACE(kind.type);
+        insert(kind);
+        EXPECT_FALSE(complete(kind).visible("?GROUPPL"));
+        EXPECT_TRUE(clerk.canUse("?INT4:MANUALCALC_"));
+        EXPECT_TRUE(gateIsOpen());
+        cancel();
+
+        // Chosen by the user, after a default that is not of the kind.
+        insert(kind, other.type);
+        complete(kind).choose("?LOC:TRTYPE", kind.description);
+        EXPECT_FALSE(clerk.visible("?GROUPPL"));
+        EXPECT_TRUE(gateIsOpen());
+        addLine(kind, "1");
+        const INTRANSHDR document = shown();
+        save();
+
+        // Nor does it look for a price list when the document is opened again.
+        EXPECT_FALSE(open(kind, document).visible("?GROUPPL"));
+        cancel();
+    }
+}
+
 TEST_P(AdjustmentHeader, TheCalculationModeMustSuitTheLines) {
     putStock("FIFO", "MAIN-A", 5, 50);
     putStock("LOT", "MAIN-LOT", 5, 50, {{"L1", 5}});

@@ -533,5 +533,24 @@ TEST_P(EveryHeader, ExtraFieldsFollowTheSetUpOfTheKind) {
     save();
 }
 
+TEST_P(EveryHeader, WithoutCaptionsOnlyTheCreditKeepsItsExtraFieldsTabEmpty) {
+    FOR_EVERY_KIND(kind) {
+        insert(kind);
+        EXPECT_EQ(clerk.visible("?TAB7"), kind.type == "CR");
+        EXPECT_FALSE(clerk.visible("?GROUPEXTRA"));
+        cancel();
+    }
+
+    company.configure("IN_QuickForm6", "1");
+    company.run("update DBA.ZKSetup set Hdr1Name='Reason';"
+                "insert into DBA.ZKHeaderTransaction values ('HT1', 'Inventory Adjustment Out');");
+    EXPECT_TRUE(insert(credit).visible("?INT4:STRING1"));
+    company.run("update DBA.ZKSetup set Hdr1Name='';");
+    complete(credit).press("?OK");
+    EXPECT_TRUE(clerk.visible("?TAB7")) << "The next document is laid out anew.";
+    EXPECT_FALSE(clerk.visible("?GROUPEXTRA"));
+    cancel();
+}
+
 }  // namespace
 }  // namespace stock

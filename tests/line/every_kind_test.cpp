@@ -123,6 +123,22 @@ TEST_P(EveryLine, AnAdjustmentSheetHasItsTabsInOrderAndKeepsItsLotTabsHiddenInLo
     }
 }
 
+TEST_P(EveryLine, OnlyTheCreditLineAsksForTheDiameterOfAVolumeItem) {
+    putStock("VOLUME", "MAIN-A", 5);
+    for (const auto& [type, asks] : std::vector<std::pair<std::string, bool>>{{"DB", false}, {"CR", true}}) {
+        SCOPED_TRACE(type);
+        const INTRANSHDR document = putDocument({.type = type});
+        insertLine(document);
+        EXPECT_TRUE(enter("VOLUME", "MAIN-A").visible("?TAB:2"));
+        EXPECT_EQ(clerk.visible("?INT2:DIAMETER:PROMPT"), asks);
+        EXPECT_EQ(clerk.visible("?INT2:DIAMETER"), asks);
+        clerk.type("?INT2:QT", "1").type("?INT2:LENGTH_", "1").type("?INT2:WIDTH_", "1").type("?INT2:HEIGHT", "1");
+        if (asks) clerk.type("?INT2:DIAMETER", "1.5");
+        save();
+        EXPECT_EQ(storedLine(document).Diameter, asks ? 1.5_d : 0.0_d);
+    }
+}
+
 TEST_P(EveryLine, AnAdjustmentLineShowsPricesAndQuantitiesWithItsKindsPlaces) {
     company.configure("IN_QtyFormat6", "4");
     // The setting is the process's.

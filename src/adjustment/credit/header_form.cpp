@@ -73,6 +73,7 @@ void FADJUSTCR2(int ViewOnly) {
                            .lineForm = FINCRADJUSTDTL,
                            .backdatedKey = "AdjustOUTBackdated",
                            .postdatedKey = "AdjustOUTPostdated",
+                           .extraFields = {.keepsEmptyTab = true},
                            .contra = {.systemAccount = issuingSystemAccount,
                                       .feedsFixedAssets = true,
                                       .keepsApproval = keepsValidFixedAssetType},

@@ -48,7 +48,7 @@ void FADJUSTDB2(int ViewOnly) {
             .lineForm = FINDBADJUSTDTL,
             .backdatedKey = "AdjustINBackdated",
             .postdatedKey = "AdjustINPostdated",
-            .keepsBlockedExtraPick = true,
+            .extraFields = {.keepsBlockedPick = true},
             .calculation = {GLO.MANUALCALCDEBIT, {needsNoItem(sql("b.ValueMtd='STD'"), "standard cost items")}},
             .toUnapprove = {needsNoCreditAdjustment},
         });

@@ -71,7 +71,7 @@ void addAdjustmentRules(HeaderForm& form, AdjustmentShown& shown, const Adjustme
     addCommonRules(form,
                    {
                        .viewOnly = rules.viewOnly,
-                       .extraFields = {.fields = {.keepsBlockedPick = rules.keepsBlockedExtraPick}},
+                       .extraFields = {.fields = rules.extraFields},
                        .type = {.offered = types, .stored = types, .defaultFallsBack = true, .choiceFallsBack = true},
                        .lines = {.lineForm = lineForm},
                        .gate = gateRules(form, version),

@@ -4,6 +4,7 @@
 
 #include "src/adjustment/header/contra_account.h"
 #include "src/adjustment/header/manual_calculation.h"
+#include "src/document/extra_fields.h"
 #include "src/document/header/header_form.h"
 
 namespace stock {
@@ -18,7 +19,7 @@ struct AdjustmentRules {
     void (*lineForm)(int UsePriceList, int PriceIDHeld, int PriceVersionNo) = nullptr;
     std::string backdatedKey;
     std::string postdatedKey;
-    bool keepsBlockedExtraPick = false;
+    ExtraFieldRules extraFields;
     ContraRules contra;
     CalculationRules calculation;
     /// Asked of an approval between the quantities and the cost centres.

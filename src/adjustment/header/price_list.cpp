@@ -96,8 +96,8 @@ void addPriceList(HeaderForm& form, PriceVersion& version) {
         layOut();
     });
     window.on(Stage::Reset, [] { ARC2.find(INT4.CustBillTo); });
-    form.locks({customerControl, "?CALLLOOKUP:8", termsControl});
 
+    // Neither is locked with the document: once it has lines, their own rules refuse a change and say why.
     const auto take = [&form, &version](const std::string& wanted) { return takeCustomer(form, version, wanted); };
     onChange(window, customerControl, INT4.CustBillTo, take);
     onLookUp(window, "?CALLLOOKUP:8", INT4.CustBillTo, ARC2.CustID, SELECTBILLTOCUSTOMER, take);
@@ -106,7 +106,8 @@ void addPriceList(HeaderForm& form, PriceVersion& version) {
 }
 
 bool hasPrices(const HeaderForm& form, const PriceVersion& version) {
-    if (!form.type.usesPriceList()) return form.type.PriceListType == 0;
+    // A type that marks its price list with anything but 1 takes no prices from a list, whatever else it holds.
+    if (!form.type.usesPriceList()) return true;
     return !INT4.CustBillTo.empty() && !INT4.TOP_ID.empty() && !INT4.PriceID.empty() && version.held != 1;
 }
 
