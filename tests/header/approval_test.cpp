@@ -56,15 +56,16 @@ TEST_P(HeaderApproval, LocksTheFormAndUnapprovalFreesIt) {
     }
 }
 
-TEST_P(HeaderApproval, ATransfersApproversListTakesUpRightsChangedMeanwhile) {
-    for (const Kind& kind : {transfer, shipment, receipt}) {
+TEST_P(HeaderApproval, TheApproversListTakesUpRightsChangedMeanwhileButInTheDebitForm) {
+    for (const Kind& kind : everyKind()) {
         SCOPED_TRACE(kind.type);
-        EXPECT_TRUE(open(kind, put(kind)).visible("?SHEET3"));
-        grantAllBut("APPROVER1", kind.accessName, {4});
-        EXPECT_TRUE(clerk.type("?INT4:TRMANUALREF", "pending").visible("?SHEET3"));
-        EXPECT_FALSE(clerk.highlight("APPROVER1", "?LIST:2").visible("?SHEET3"));
+        const bool fetches = kind.type != "DB";
+        EXPECT_TRUE(open(kind, put(kind)).visible("?INSERT"));
+        grantAllBut("APPROVER1", kind.accessName, {1});
+        EXPECT_TRUE(clerk.type("?INT4:TRMANUALREF", "pending").visible("?INSERT"));
+        EXPECT_EQ(clerk.highlight("APPROVER1", "?LIST:2").visible("?INSERT"), !fetches);
         grantAllBut("APPROVER1", kind.accessName, {});
-        EXPECT_TRUE(clerk.highlight("APPROVER1", "?LIST:2").visible("?SHEET3"));
+        EXPECT_TRUE(clerk.highlight("APPROVER1", "?LIST:2").visible("?INSERT"));
         cancel();
     }
 }

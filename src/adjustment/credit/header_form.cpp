@@ -80,6 +80,7 @@ void FADJUSTCR2(int ViewOnly) {
                            .calculation = {GLO.MANUALCALCCREDIT, checksOfManualMode()},
                            .toApprove = {needsValidFixedAssetType},
                            .toUnapprove = {needsFixedAssetsReleased},
+                           .approversFetchRights = true,
                        });
     addDebitLink(form);
     form.window.Run();

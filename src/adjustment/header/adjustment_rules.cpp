@@ -36,6 +36,7 @@ ApprovalRules approvalRules(const DocumentKind& kind, const AdjustmentRules& rul
         .logCategory = "Transaction",
         .namesGroups = true,
         .immediateNeedsDefault = true,
+        .listFetchesRights = rules.approversFetchRights,
     };
 }
 

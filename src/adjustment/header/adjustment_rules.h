@@ -25,6 +25,8 @@ struct AdjustmentRules {
     /// Asked of an approval between the quantities and the cost centres.
     Checks toApprove;
     Checks toUnapprove;
+    /// Whatever the user does in the approvers list fetches the rights again.
+    bool approversFetchRights = false;
 };
 
 void addAdjustmentRules(HeaderForm& form, AdjustmentShown& shown, const AdjustmentRules& rules);
