@@ -1,4 +1,5 @@
 #include "tests/line/line_test.h"
+#include "tests/support/rights.h"
 
 namespace stock {
 namespace {
@@ -179,6 +180,28 @@ TEST_P(TransferLine, AConsignmentIsValuedPerPieceAndHeldToTheCreditLimit) {
     EXPECT_EQ(changeLine(document).type("?INT2:QT", "2.5").message(), "Credit Limit Exceeded");
     clerk.type("?INT2:QT", "1.5");
     save();
+}
+
+// Once the Price right was missing, the costs of the layers stay out of sight until the form opens again.
+TEST_P(TransferLine, TheCostsOfTheLayersComeBackOnlyWithTheNextOpening) {
+    constexpr int price = 1;
+    const std::vector<std::string> everyColumn{"FIFO ID", "FIFO Date", "Inv Quantity", "COGS Unit", "COGS Unit2"};
+    company.run(
+        "insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+        "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit) values ('DEALER', 'DEALER', 3000.0);");
+    putStock("FIFO", "MAIN-A", 10, 100);
+    const INTRANSHDR document = transfer("MAIN-A", "DEALER");
+    putLine(document, {"FIFO", "", 1, 100});
+    grantAllBut("CLERK", "fLocTransferDtl", {price});
+    EXPECT_FALSE(changeLine(document).visible("?INT2:UNITPRICE"));
+    EXPECT_THAT(clerk.click("?TAB6").headers("?LIST:3"), ElementsAre("FIFO ID", "FIFO Date", "Inv Quantity"));
+
+    grantAllBut("CLERK", "fLocTransferDtl", {});
+    EXPECT_TRUE(clerk.activate().visible("?INT2:UNITPRICE"));
+    EXPECT_THAT(clerk.headers("?LIST:3"), ElementsAre("FIFO ID", "FIFO Date", "Inv Quantity"));
+    cancel();
+    EXPECT_EQ(changeLine(document).click("?TAB6").headers("?LIST:3"), everyColumn);
+    cancel();
 }
 
 TEST_P(TransferLine, TheLotFormsOfAStoredConsignmentLineRefuseALotBeyondTheCreditLimit) {

@@ -252,7 +252,8 @@ void FLOCTRANSFERDTL() {
                    .accessName = "fLocTransferDtl",
                    .actions = "Access|Price|ExtraField|UnitID|Insert Lot|Change Lot|Delete Lot|Description|"
                               "Insert Remarks|Change Remarks|Delete Remarks|Additional Remarks",
-                   .entryMode = GLO.TRANSFERLOCBC});
+                   .entryMode = GLO.TRANSFERLOCBC,
+                   .costColumnsStayWithheld = true});
     LocationTransferRules rules(form);
     form.window.Run();
 }
