@@ -4,6 +4,7 @@
 
 #include "platform/records/outstanding.h"
 #include "platform/records/remarks.h"
+#include "platform/routines/consignment_rules.h"
 #include "platform/routines/document_entry.h"
 #include "platform/routines/outstanding_rules.h"
 #include "platform/routines/procedure.h"
@@ -115,27 +116,23 @@ Status copyShipment(const std::string& site, int sys, const std::string& orderNo
     return {};
 }
 
-/// The terms on which the To location takes goods.
-struct Destination {
-    bool priced = false;
-    /// What it may still take, when it has a limit.
-    std::optional<Decimal> credit;
-};
-
-Result<Destination> destinationOf(const INTRANSHDR& document) {
-    TRY_VALUE(dealer, selectRecord<INLOCATION>(
-                          sql("LocationID=? and WarehouseID in (select ID from DBA.INWarehouse where Consignment<>0)",
-                              document.LocationID2)));
-    if (!dealer || dealer->IgnoreCL_) return Destination{.priced = dealer.has_value()};
-    TRY_VALUE(held, db().scalar<Decimal>(sql("select DBA.IN_ConsignmentValue(?, ?, ?)", document.XRPeriod,
-                                             dealer->LocationID, document.PeriodID)));
-    return Destination{.priced = true, .credit = dealer->CreditLimit - held};
+/// Whether the To location takes goods at its own prices.
+Result<bool> isPricedThere(const INTRANSHDR& document) {
+    return db().exists(sql("select 1 from DBA.INLocation where LocationID=? and WarehouseID in "
+                           "(select ID from DBA.INWarehouse where Consignment<>0)",
+                           document.LocationID2));
 }
 
-Result<Decimal> priceAt(const Destination& destination, const INTRANSHDR& document, const std::string& item) {
-    if (!destination.priced) return Decimal();
+Result<Decimal> priceAt(bool priced, const INTRANSHDR& document, const std::string& item) {
+    if (!priced) return Decimal();
     return db().scalar<Decimal>(
         sql("select DBA.IN_ConsignmentPrice(?, ?, ?)", document.XRPeriod, document.LocationID2, item));
+}
+
+/// A line that the credit left at the To location cannot take is left out; the write rules would refuse it.
+Result<bool> fitsCredit(const INTRANSHDR& document, const Decimal& price, const Decimal& quantity) {
+    TRY_VALUE(left, creditLeft(document, document.LocationID2));
+    return !left || Decimal4(price * quantity) <= *left;
 }
 
 Status copySimulation(const std::string& site, int sys, const std::string& simulationNo) {
@@ -143,11 +140,13 @@ Status copySimulation(const std::string& site, int sys, const std::string& simul
     TRY(lockOrder(simulationNo));
     TRY_VALUE(sources,
               lockSources<VCS2LOCTRF>(document, sql("TrNo=? and LocationID=?", simulationNo, document.LocationID)));
-    TRY_VALUE(destination, destinationOf(document));
+    TRY_VALUE(priced, isPricedThere(document));
     for (const VCS2LOCTRF& source : sources) {
         TRY_VALUE(quantity, suppliable(document, source));
-        TRY_VALUE(price, priceAt(destination, document, source.ItemID));
-        if (quantity <= 0 || (destination.credit && Decimal4(price * quantity) > *destination.credit)) continue;
+        if (quantity <= 0) continue;
+        TRY_VALUE(price, priceAt(priced, document, source.ItemID));
+        TRY_VALUE(fits, fitsCredit(document, price, quantity));
+        if (!fits) continue;
         LineFiller filler;
         TRY(addLine(filler, document, source,
                     {.UnitPrice = price, .OrderLineNo = source.LineNo, .InvoiceNo = source.TRNo}));
@@ -156,7 +155,6 @@ Status copySimulation(const std::string& site, int sys, const std::string& simul
         } else if (!filler.lotsArrive()) {
             TRY(filler.setQuantity(quantity));
         }
-        if (destination.credit) *destination.credit -= filler.line().GrossAmt;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/routines/consignment_rules.h"
 #include "platform/routines/conversions.h"
 #include "platform/routines/costing.h"
 #include "platform/routines/lot_rules.h"
@@ -106,6 +107,7 @@ Status writeEntry(StockBook& book, const LineEntry& stored, LineEntry& wanted, I
 Status replaceLine(const INTRANSHDR& document, const LineEntry& entry, Line line) {
     TRY(needsSoundMovement(document, line));
     TRY(needsOutstanding(document, entry.line, line));
+    TRY(needsCredit(document, entry.line, line));
     std::array entries{entry, LineEntry{std::move(line)}};
     auto& [stored, wanted] = entries;
     if (stored.companion) wanted.companion = following(*stored.companion, wanted.line);

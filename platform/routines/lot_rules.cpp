@@ -1,5 +1,6 @@
 #include "platform/routines/lot_rules.h"
 
+#include "platform/routines/consignment_rules.h"
 #include "platform/routines/outstanding_rules.h"
 #include "platform/routines/rows.h"
 
@@ -73,9 +74,11 @@ Status dropMirror(StockBook& book, const LineEntry& entry, const INTRANSLOT& lot
 Status replaceLot(const INTRANSHDR& document, const LineEntry& entry, const INTRANSLOT* stored,
                   const INTRANSLOT* wanted) {
     if (wanted && clipped(wanted->LotID).empty()) return refused("A lot needs its id.");
-    if (wanted)
-        TRY(needsOutstandingForLots(document, entry.line, wanted->LineNo,
-                                    wanted->Qty - (stored ? stored->Qty : Decimal4())));
+    if (wanted) {
+        const Decimal growth = wanted->Qty - (stored ? stored->Qty : Decimal4());
+        TRY(needsOutstandingForLots(document, entry.line, wanted->LineNo, growth));
+        TRY(needsCreditForLots(document, entry.line, wanted->LineNo, growth));
+    }
     TRY_VALUE(book, StockBook::open(document, {&entry, 1}));
     if (stored) {
         TRY(dropMirror(book, entry, *stored));

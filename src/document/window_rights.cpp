@@ -68,8 +68,11 @@ void WindowRights::FetchRights() {
 
 void WindowRights::ApplyRights() {
     std::vector<const Restriction*> inForce;
-    for (const Case& each : cases_)
-        if (each.applies()) inForce.push_back(&each.restriction);
+    for (Case& each : cases_) {
+        if (!each.stuck && !each.applies()) continue;
+        each.stuck = each.restriction.lastsTheOpening;
+        inForce.push_back(&each.restriction);
+    }
     if (inForce_ == inForce) return;
     inForce_ = inForce;
 

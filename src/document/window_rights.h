@@ -21,6 +21,8 @@ struct Restriction {
     ControlNames disables;
     ControlNames makesReadOnly;
     std::vector<HiddenColumn> hidesColumns;
+    /// Once in force, it stays so until the window is opened again, whatever rights are granted meanwhile.
+    bool lastsTheOpening = false;
 };
 
 /// Guards a window: without "Access" it does not open, Ctrl+F8 opens the rights editor, and the rights are fetched
@@ -49,6 +51,7 @@ private:
     struct Case {
         std::function<bool()> applies;
         Restriction restriction;
+        bool stuck = false;
     };
 
     void FetchRights();

@@ -72,9 +72,17 @@ TEST_P(LocationTransferHeader, TheTypeSaysWhichLocationsTheHeaderKeeps) {
     EXPECT_EQ(shown().LocationID2, "");
     from("MAIN-A");
     EXPECT_TRUE(gateIsOpen());
+    // The option moves only the line buttons: OK and the list of lines stay as the gate left them.
     EXPECT_FALSE(clerk.choose("?LOC:MULTILOCATION", "Multiple Source").visible("?INT4:LOCATIONID"));
+    for (const char* button : {"?INSERT", "?CHANGE", "?DELETE"}) EXPECT_FALSE(clerk.canUse(button)) << button;
+    EXPECT_TRUE(clerk.canUse("?OK") && clerk.canUse("?LIST"));
     EXPECT_EQ(to("SHOP").text("?INT4:LOCATIONID2"), "");
     EXPECT_FALSE(clerk.canUse("?INSERT"));
+    to("MAIN-B");
+    EXPECT_TRUE(gateIsOpen());
+    clerk.choose("?LOC:MULTILOCATION", "Multiple Destination");
+    EXPECT_FALSE(clerk.canUse("?INSERT"));
+    EXPECT_TRUE(clerk.choose("?LOC:MULTILOCATION", "Multiple Source").canUse("?OK"));
     to("MAIN-B");
     const INTRANSHDR document = shown();
     save();

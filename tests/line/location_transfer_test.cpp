@@ -1,4 +1,5 @@
 #include "tests/line/line_test.h"
+#include "tests/support/rights.h"
 
 namespace stock {
 namespace {
@@ -181,18 +182,64 @@ TEST_P(TransferLine, AConsignmentIsValuedPerPieceAndHeldToTheCreditLimit) {
     save();
 }
 
+TEST_P(TransferLine, ALineWhoseToLocationIsGoneKeepsItsPriceInSight) {
+    company.run(
+        "insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+        "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit) values ('DEALER', 'DEALER', 3000.0);");
+    const INTRANSHDR document = transfer("MAIN-A", "DEALER");
+    putLine(document, {"BOLT", "", 2, 100});
+    company.run("delete from DBA.INLocation where LocationID='DEALER';");
+    EXPECT_TRUE(changeLine(document).visible("?INT2:UNITPRICE"));
+    EXPECT_EQ(clerk.text("?INT2:UNITPRICE"), "100.00");
+    cancel();
+}
+
+// Once the Price right was missing, the costs of the layers stay out of sight until the form opens again.
+TEST_P(TransferLine, TheCostsOfTheLayersComeBackOnlyWithTheNextOpening) {
+    constexpr int price = 1;
+    const std::vector<std::string> everyColumn{"FIFO ID", "FIFO Date", "Inv Quantity", "COGS Unit", "COGS Unit2"};
+    company.run(
+        "insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+        "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit) values ('DEALER', 'DEALER', 3000.0);");
+    putStock("FIFO", "MAIN-A", 10, 100);
+    const INTRANSHDR document = transfer("MAIN-A", "DEALER");
+    putLine(document, {"FIFO", "", 1, 100});
+    grantAllBut("CLERK", "fLocTransferDtl", {price});
+    EXPECT_FALSE(changeLine(document).visible("?INT2:UNITPRICE"));
+    EXPECT_THAT(clerk.click("?TAB6").headers("?LIST:3"), ElementsAre("FIFO ID", "FIFO Date", "Inv Quantity"));
+
+    grantAllBut("CLERK", "fLocTransferDtl", {});
+    EXPECT_TRUE(clerk.activate().visible("?INT2:UNITPRICE"));
+    EXPECT_THAT(clerk.headers("?LIST:3"), ElementsAre("FIFO ID", "FIFO Date", "Inv Quantity"));
+    cancel();
+    EXPECT_EQ(changeLine(document).click("?TAB6").headers("?LIST:3"), everyColumn);
+    cancel();
+}
+
+// The lots are stored at once: a lot form may not bring a line past the credit, even where the From location may go
+// below zero, and the database refuses what the form lets through.
 TEST_P(TransferLine, TheLotFormsOfAStoredConsignmentLineRefuseALotBeyondTheCreditLimit) {
     company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
                 "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit, UseLot_) values "
-                "('DEALER', 'DEALER', 300.0, 1), ('DEALER2', 'DEALER', 300.0, 1);");
+                "('DEALER', 'DEALER', 300.0, 1), ('DEALER2', 'DEALER', 300.0, 1), ('DEALER3', 'DEALER', 300.0, 1),"
+                " ('DEALER4', 'DEALER', 300.0, 1);"
+                "insert into DBA.INLocation (LocationID, WarehouseID, UseLot_, AllowMinus) values "
+                "('MINUS-LOT', 'MAIN', 1, 1);");
     putStock("LOT", "MAIN-LOT", 10, 0, {{"A", 5}, {"B", 5}});
+    putStock("LOT", "MINUS-LOT", 10, 0, {{"A", 5}, {"B", 5}});
     putStock("LOT", "MAIN-A", 10);
+    putStock("LOT", "MAIN-MINUS", 10);
+    const std::string beyondStock = "The lots exceed the stock of the location.|Maximum quantity for this lot = 1 PCS";
     struct Case {
         const char* from;
         const char* to;
         const char* button;
+        std::string refusal;
     };
-    for (const Case& each : std::vector<Case>{{"MAIN-LOT", "DEALER", "?INSERT"}, {"MAIN-A", "DEALER2", "?INSERT:2"}}) {
+    for (const Case& each : std::vector<Case>{{"MAIN-LOT", "DEALER", "?INSERT", beyondStock},
+                                              {"MAIN-A", "DEALER2", "?INSERT:2", beyondStock},
+                                              {"MINUS-LOT", "DEALER3", "?INSERT", "Credit Limit Exceeded"},
+                                              {"MAIN-MINUS", "DEALER4", "?INSERT:2", "Credit Limit Exceeded"}}) {
         SCOPED_TRACE(std::string(each.from) + " to " + each.to);
         const INTRANSHDR document = transfer(each.from, each.to);
         insertLine(document).type("?INT2:ITEMID", "LOT").press("?OK");
@@ -201,13 +248,41 @@ TEST_P(TransferLine, TheLotFormsOfAStoredConsignmentLineRefuseALotBeyondTheCredi
 
         changeLine(document);
         addLot("B", "5", each.button);
-        EXPECT_EQ(clerk.message(), "The lots exceed the stock of the location.|Maximum quantity for this lot = 1 PCS");
+        EXPECT_EQ(clerk.message(), each.refusal);
         clerk.press("?CANCEL").yes();
         EXPECT_EQ(storedLine(document).Qty, 2);
         EXPECT_EQ(addLot("B", "1", each.button).text("?INT2:QT"), "3.00");
         save();
         EXPECT_EQ(storedLine(document).TransferAmt, 300);
     }
+}
+
+// The order line gives the line its To location, and with it the credit that is left there.
+TEST_P(TransferLine, AnOrderLineIntoAConsignmentLocationIsHeldToTheCreditLeftThere) {
+    setType("WorkOrderLink=1");
+    company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+                "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit, UseLot_) values "
+                "('DEALER', 'DEALER', 300.0, 1), ('DEALER2', 'DEALER', 300.0, 0);");
+    putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 2}, {"B", 3}});
+    putStock("FIFO", "MAIN-A", 10);
+    putOrder({.number = "WO1",
+              .code = OrderCode::Work,
+              .lines = {{"LOT", 9, "", "DEALER"}, {"BOLT", 5, "", "DEALER2"}, {"FIFO", 5, "", "MAIN-B"}}});
+
+    const INTRANSHDR lots = transfer("MAIN-LOT", "");
+    insertLine(lots);
+    EXPECT_THAT(pickOrderLine("LOT").column("Lot ID"), ElementsAre("A", "B"));
+    EXPECT_THAT(clerk.column("Qty"), ElementsAre("2.00", "1.00"));
+    save();
+    EXPECT_EQ(storedLine(lots).TransferAmt, 300);
+
+    const INTRANSHDR pieces = transfer("MAIN-A", "");
+    insertLine(pieces);
+    EXPECT_EQ(pickOrderLine("BOLT").message(), "Credit Limit Exceeded");
+    // Another To location has no limit.
+    EXPECT_EQ(pickOrderLine("FIFO").text("?INT2:QT"), "5.00");
+    EXPECT_TRUE(clerk.canUse("?OK"));
+    cancel();
 }
 
 TEST_P(TransferLine, TheSimulationLinkFollowsTheItem) {

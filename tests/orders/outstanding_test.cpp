@@ -189,6 +189,34 @@ TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAShippedLine) {
     EXPECT_EQ(stockOf("BOLT", "EAST-A"), 4);
 }
 
+// Whoever stores a line or its lots, a consignment location takes goods only as far as its credit limit goes.
+TEST_P(Outstanding, NoLineOrLotTakesAConsigneePastItsCreditLimit) {
+    company.run("insert into DBA.INWarehouse (ID, SiteID, EntityID, Consignment) values ('DEALER', 'MAIN', 'E1', 1);"
+                "insert into DBA.INLocation (LocationID, WarehouseID, CreditLimit, UseLot_) values "
+                "('DEALER', 'DEALER', 1000.0, 1);");
+    const auto toDealer = [](std::string_view from) {
+        return putDocument({.type = "LT", .from = std::string(from), .to = "DEALER"});
+    };
+    // Other items wait for each other only through the credit.
+    std::vector<INTRANSDTL> lines;
+    for (const char* item : {"BOLT", "FIFO", "LIFO", "STD"}) {
+        putStock(item, "MAIN-B", 10, 100);
+        lines.push_back(*lineFor(toDealer("MAIN-B"), item, "", 3, 100));
+    }
+    EXPECT_EQ(race(lines), Rows(1, "Credit Limit Exceeded"));
+    Decimal sent;
+    for (const char* item : {"BOLT", "FIFO", "LIFO", "STD"}) sent += stockOf(item, "DEALER");
+    EXPECT_EQ(sent, 9);
+
+    // A lot that the line has yet to follow counts as the line's.
+    putStock("LOT", "MAIN-LOT", 5, 0, {{"A", 1}, {"B", 4}});
+    const INTRANSDTL lots = putLine(toDealer("MAIN-LOT"), {"LOT", "", 1, 100, {{"A", 1}}});
+    EXPECT_EQ(errorOf(addLotTo(lots, "B", 1, {})), "Credit Limit Exceeded");
+
+    company.run("update DBA.INLocation set IgnoreCL_=1 where LocationID='DEALER';");
+    EXPECT_TRUE(succeeded(enter(*lineFor(toDealer("MAIN-B"), "BOLT", "", 3, 100))));
+}
+
 TEST_P(Outstanding, SimultaneousReceiversShareTheShippedLotsWithoutTakingAnyTwice) {
     putStock("LOT", "MAIN-LOT", 6, 60, {{"L1", 2}, {"L2", 4}});
     const PSTRANSHDR lotOrder = putOrder({.number = "RO2", .lines = {{"LOT", 6}}, .destination = "EAST-LOT"});

@@ -31,6 +31,8 @@ struct LineConstants {
     /// Not 0: the lot form opens by itself. 2: the item is entered by its barcode.
     int entryMode = 0;
     const char* titlePrefix = "";
+    /// The cost columns of the layers, once withheld for want of the Price right, stay so until the form opens again.
+    bool costColumnsStayWithheld = false;
 };
 
 /// A line's quantity as entered, and the inventory quantity that it stands for.

@@ -32,7 +32,8 @@ void addLayers(LineForm& form) {
         layers.restart();
         window.select(list);
     });
-    form.rights.without("Price", {.hidesColumns = {{list, INT8.COGSUnit}, {list, INT8.COGSUnit2}}});
+    form.rights.without("Price", {.hidesColumns = {{list, INT8.COGSUnit}, {list, INT8.COGSUnit2}},
+                                  .lastsTheOpening = form.costColumnsStayWithheld});
 }
 
 }  // namespace

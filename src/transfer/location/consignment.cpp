@@ -4,13 +4,15 @@
 
 namespace stock {
 
-std::optional<INLOCATION> consignmentLocation(std::string_view locationId) {
+Destination destinationOf(std::string_view locationId) {
     File<INLOCATION> location;
     File<INWAREHOUSE> warehouse;
-    if (!location.find(locationId) || !warehouse.find(location.WarehouseID) || !warehouse.isConsignment())
-        return std::nullopt;
-    return location.record();
+    if (!location.find(locationId)) return {};
+    if (!warehouse.find(location.WarehouseID) || !warehouse.isConsignment()) return {.exists = true};
+    return {.exists = true, .dealer = location.record()};
 }
+
+std::optional<INLOCATION> consignmentLocation(std::string_view locationId) { return destinationOf(locationId).dealer; }
 
 Result<Decimal> consignmentPrice(const INLOCATION& location, std::string_view itemId, int xrPeriod) {
     return db().scalar<Decimal>(sql("select DBA.IN_ConsignmentPrice(?, ?, ?)", xrPeriod, location.LocationID, itemId));

@@ -9,6 +9,16 @@
 // amounts are in the first home currency, at the rates of `xrPeriod`.
 namespace stock {
 
+/// A location as far as the price of what it takes goes.
+struct Destination {
+    /// Whether the location has a row.
+    bool exists = false;
+    /// The location, if it lies in a consignment warehouse.
+    std::optional<INLOCATION> dealer;
+};
+
+/// No shared buffer is disturbed.
+Destination destinationOf(std::string_view locationId);
 /// The location, if it exists and lies in a consignment warehouse. No shared buffer is disturbed.
 std::optional<INLOCATION> consignmentLocation(std::string_view locationId);
 

@@ -94,9 +94,12 @@ void addMultipleOption(HeaderForm& form, TransferShown& shown) {
     });
     form.on(Moment::LinesChanged, [&form, &option] { option.setEnabled(!listsLines(form)); });
     form.on(Moment::Locked, [&option] { option.disable(); });
+    // The option empties the side that the header gives up to its lines. Only the line buttons follow, waiting for a
+    // location on either side; OK and the list of lines keep their state.
     form.window.onAccept(optionControl, [&form, &shown] {
         layOut(form, shown);
-        form.announce(Moment::HeaderChanged);
+        form.window.setEnabled({"?INSERT", "?CHANGE", "?DELETE"},
+                               !INT4.LocationID.empty() || !INT4.LocationID2.empty());
     });
 }
 

@@ -5,29 +5,39 @@
 #include "platform/host/globals.h"
 #include "platform/records/setup.h"
 #include "src/document/state.h"
-#include "src/transfer/location/consignment.h"
 
 namespace stock {
 namespace {
 
 const ControlNames priceControls{"?INT2:UNITPRICE:PROMPT", "?INT2:UNITPRICE"};
 
+/// What a line brings to its To location.
+Decimal amountOf(const INTRANSDTL& line) { return Fixed<2>(Decimal4(line.UnitPrice * line.Qty)); }
+
+/// What the stored line brings to `locationId`: it is counted in what that location holds.
+Decimal storedAmountAt(const std::string& locationId) {
+    File<INTRANSDTL> stored;
+    if (!stored.find(INT2.SiteID, INT2.Sys, INT2.LineNo) || !sameText(stored.LocationID2, locationId)) return 0;
+    return amountOf(stored);
+}
+
 }  // namespace
 
 ConsignedLine::ConsignedLine(LineForm& form) : form_(form) {
     form.window["?INT2:UNITPRICE"].setPicture(GLO.PICTUREPRICE == 4 ? "@n-25.4" : "@n-25.2");
     form.rights.without("Price", {.hides = priceControls});
-    form.onEveryLine([this] { readCredit(); });
+    form.onEveryLine([this] { readCredit(amountOf(INT2)); });
     form.window.on(Stage::AfterEvent, [this] { showPrice(); });
 }
 
 void ConsignedLine::priceItem() {
-    if (INT2.LocationID2.empty()) return;
-    INT2.UnitPrice = dealer() ? orHalt(consignmentPrice(*dealer(), INT2.ItemID, INT4.XRPeriod)) : 0;
+    if (!destination().exists) return;
+    INT2.UnitPrice =
+        destination().dealer ? orHalt(consignmentPrice(*destination().dealer, INT2.ItemID, INT4.XRPeriod)) : Decimal();
 }
 
 Refusal ConsignedLine::checkCredit() {
-    if (credit_ && INT2.TransferAmt > *credit_) {
+    if (credit() && INT2.TransferAmt > *credit()) {
         form_.leaveOnlyCancel();
         return Message{"Credit Limit Exceeded", "Location Transfer"};
     }
@@ -39,29 +49,37 @@ Refusal ConsignedLine::checkCredit() {
     return none;
 }
 
-Decimal4 ConsignedLine::cappedByCredit(const Decimal4& maximum) const {
-    if (!credit_ || INT2.UnitPrice <= 0) return maximum;
+Decimal4 ConsignedLine::cappedByCredit(const Decimal4& maximum) {
+    if (!credit() || INT2.UnitPrice <= 0) return maximum;
     // The quotient is rounded, and a last ten-thousandth rounded up would take the line past the credit.
-    Decimal4 allowed = *credit_ / INT2.UnitPrice;
-    if (allowed * INT2.UnitPrice > *credit_) allowed -= 0.0001_d;
+    Decimal4 allowed = *credit() / INT2.UnitPrice;
+    if (allowed * INT2.UnitPrice > *credit()) allowed -= 0.0001_d;
     return std::min(maximum, allowed);
 }
 
-const std::optional<INLOCATION>& ConsignedLine::dealer() {
-    if (dealerId_ != INT2.LocationID2) dealer_ = consignmentLocation(INT2.LocationID2);
-    dealerId_ = INT2.LocationID2;
-    return dealer_;
+const Destination& ConsignedLine::destination() {
+    if (destinationId_ != INT2.LocationID2) destination_ = destinationOf(INT2.LocationID2);
+    destinationId_ = INT2.LocationID2;
+    return destination_;
 }
 
-void ConsignedLine::readCredit() {
-    if (!dealer() || dealer()->IgnoreCL_ != 0) return;
-    credit_ = orHalt(creditRemaining(*dealer(), INT4.XRPeriod)) + Fixed<2>(INT2.TransferAmt);
+const std::optional<Decimal>& ConsignedLine::credit() {
+    if (!sameText(creditId_, INT2.LocationID2)) readCredit(storedAmountAt(INT2.LocationID2));
+    return credit_;
+}
+
+void ConsignedLine::readCredit(const Decimal& ownAmount) {
+    creditId_ = INT2.LocationID2;
+    credit_.reset();
+    const std::optional<INLOCATION>& dealer = destination().dealer;
+    if (!dealer || dealer->IgnoreCL_ != 0) return;
+    credit_ = orHalt(creditRemaining(*dealer, INT4.XRPeriod)) + ownAmount;
 }
 
 void ConsignedLine::showPrice() {
-    if (INT2.LocationID2.empty()) return;
-    form_.window.setVisible(priceControls, dealer().has_value());
-    if (dealer()) form_.window["?INT2:UNITPRICE:PROMPT"].setCaption("Unit Price (" + GLO.CCY1 + "):");
+    if (!destination().exists) return;
+    form_.window.setVisible(priceControls, destination().dealer.has_value());
+    if (destination().dealer) form_.window["?INT2:UNITPRICE:PROMPT"].setCaption("Unit Price (" + GLO.CCY1 + "):");
 }
 
 }  // namespace stock

@@ -87,8 +87,9 @@ private:
     Refusal fromAccepted();
     void toAccepted();
     Refusal quantityAccepted();
-    /// What a lot form may bring the line to: the lots are stored before the quantity's checks run.
-    Decimal4 lotMaximum() const { return consigned_.cappedByCredit(limit_.maximum()); }
+    /// What a lot form, or the database choosing the lots of an order line, may bring the line to: the lots are stored
+    /// before the quantity's checks run.
+    Decimal4 lotMaximum() { return consigned_.cappedByCredit(limit_.maximum()); }
     void startLots();
 
     LineForm& form_;
@@ -214,7 +215,7 @@ void LocationTransferRules::itemAccepted() {
     if (form_.inLotMode() && form_.opensLotsAtOnce()) form_.window["?INT2:QT"].setRequired(false);
     limit_.read();
     consigned_.priceItem();
-    ordered_.downloadLots(limit_.maximum());
+    ordered_.downloadLots(lotMaximum());
     startLots();
 }
 
@@ -252,7 +253,8 @@ void FLOCTRANSFERDTL() {
                    .accessName = "fLocTransferDtl",
                    .actions = "Access|Price|ExtraField|UnitID|Insert Lot|Change Lot|Delete Lot|Description|"
                               "Insert Remarks|Change Remarks|Delete Remarks|Additional Remarks",
-                   .entryMode = GLO.TRANSFERLOCBC});
+                   .entryMode = GLO.TRANSFERLOCBC,
+                   .costColumnsStayWithheld = true});
     LocationTransferRules rules(form);
     form.window.Run();
 }
