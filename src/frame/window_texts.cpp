@@ -47,8 +47,6 @@ constexpr TextPair pairs[] = {
     {"Contra Account ID:", "Kode Perkiraan Lawan:"},
     {"Copy from Cost Simulation", "Salin dari Simulasi Biaya"},
     {"Cost Simulation No", "No Simulasi Biaya"},
-    {"Create new lot numbers, instead\r\nof using existing lot numbers",
-     "Buat nomor lot baru, bukan\r\nmemakai nomor lot yang sudah ada"},
     {"Cust ID", "Kode Pelanggan"},
     {"Customer ID:", "Kode Pelanggan:"},
     {"Customer Name", "Nama Pelanggan"},
@@ -62,8 +60,6 @@ constexpr TextPair pairs[] = {
     {"Discount & Rounding:", "Diskon & Pembulatan:"},
     {"Do not auto-download", "Jangan salin otomatis"},
     {"Due Date", "Jatuh Tempo"},
-    // The table's "&Isian Tambahan" shares its letter with the "&ID" tab beside it.
-    {"E&xtra Fields", "Isian &Tambahan"},
     {"Earliest Expired", "Kedaluwarsa Terdekat"},
     {"Entity ID:", "Kode Entitas:"},
     {"Expired", "Kedaluwarsa"},
