@@ -144,6 +144,18 @@ TEST(Translation, ShowsTheTablesOwnPairWhereTheModulesTextsHoldItToo) {
             << pair.english;
 }
 
+TEST(Translation, LeavesTheModulesWindowsInEnglishUntilTheHostAddsTheModulesTexts) {
+    setHostLanguage(Language::Indonesian);
+    ASSERT_EQ(translated("&Yes"), "&Ya");
+    for (const TRANSLATORGROUP& table : {TranslationTable, indonesianWindowTexts})
+        for (const TextPair& pair : table) EXPECT_EQ(translated(pair.english), pair.english);
+    setHostLanguage(Language::English);
+    const InIndonesian indonesian;
+    for (const char* text : {"Choose CC ID for CC No", "Insert selects or deselects the highlighted row.",
+                             "*Double click to select or deselect each CC ID", "CC_No", "CC_Description", "Sea&rch:"})
+        EXPECT_NE(translated(text), text);
+}
+
 TEST(Host, KnowsWhoIsInWhichBrowse) {
     GLO.CURRENTLOGIN = "CLERK";
     for (const char* browse : {"TAdjustDB", "TAdjustCR", "TAdjustDB"}) {
