@@ -16,8 +16,6 @@ constexpr TextPair pairs[] = {
     {"Update Cancelled", "Perubahan Dibatalkan"},
     {"Are you sure you want to cancel?", "Yakin akan membatalkan?"},
     {"View Record", "Lihat Data"},
-    // The search bar of a list. "&Select" keeps its letter beside it.
-    {"Sea&rch:", "Ca&ri:"},
 
     // The menu.
     {"Stock Movements", "Mutasi Persediaan"},
@@ -191,13 +189,6 @@ constexpr TextPair pairs[] = {
      "Nama harus nama berkas di folder laporan, tanpa path."},
     {"The pages could not be printed.", "Halaman tidak dapat dicetak."},
     {"The printer did not take the pages.", "Printer tidak menerima halaman."},
-
-    // The cost-centre chooser and the template list.
-    {"Choose CC ID for CC No", "Pilih Kode CC untuk No CC"},
-    {"Insert selects or deselects the highlighted row.", "Insert memilih atau membatalkan baris yang disorot."},
-    {"*Double click to select or deselect each CC ID", "*Klik ganda untuk memilih atau membatalkan tiap Kode CC"},
-    {"CC_No", "Dimensi"},
-    {"CC_Description", "Keterangan CC"},
 };
 
 }  // namespace

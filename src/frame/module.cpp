@@ -65,9 +65,10 @@ void MORVESTAKE::KILL() {
 }
 
 void MRVSKTRANSLATOR() {
-    loaded.translator.ADDTRANSLATION(TranslationTable);
-    // The rest of the module's texts come with the table, so that its windows never open half translated.
+    // The rest of the module's texts come with the table, so that its windows never open half translated. The table
+    // comes last: where both hold a text, its own pair is the one shown.
     loaded.translator.ADDTRANSLATION(indonesianWindowTexts);
+    loaded.translator.ADDTRANSLATION(TranslationTable);
 }
 
 TRANSLATORCLASS& moduleTranslator() { return loaded.translator; }

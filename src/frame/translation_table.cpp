@@ -208,7 +208,8 @@ constexpr TextPair pairs[] = {
     {"Diameter:", ""},
     {"Discount & Rounding", "Diskon & Pembulatan"},
     {"E&xit", "&Keluar"},
-    {"E&xtra Fields", "&Isian Tambahan"},
+    // Not "&Isian Tambahan": the "&ID" tab beside it keeps its English letter.
+    {"E&xtra Fields", "Isian &Tambahan"},
     {"Edit", "Ubah"},
     {"Edit This Record", "Ubah Data Ini"},
     {"Enter a different accounting period", "Masuk ke periode akuntansi lain"},

@@ -4,6 +4,7 @@ namespace stock {
 namespace {
 
 constexpr TextPair pairs[] = {
+    {"*Double click to select or deselect each CC ID", "*Klik ganda untuk memilih atau membatalkan tiap Kode CC"},
     {" Approval Characteristics ", " Sifat Pengesahan "},
     {"&Advance", "Uang &Muka"},
     {"&Approve", "&Sahkan"},
@@ -36,9 +37,12 @@ constexpr TextPair pairs[] = {
     {"CC ID", "Kode CC"},
     {"CC No", "No CC"},
     {"CC No:", "No CC:"},
+    {"CC_Description", "Keterangan CC"},
+    {"CC_No", "Dimensi"},
     {"CS No:", "No Simulasi:"},
     {"Ccy", "Mata Uang"},
     {"Change No", "Ubah Nomor"},
+    {"Choose CC ID for CC No", "Pilih Kode CC untuk No CC"},
     {"Company Address", "Alamat Perusahaan"},
     {"Company Address:", "Alamat Perusahaan:"},
     {"Company Name", "Nama Perusahaan"},
@@ -47,8 +51,6 @@ constexpr TextPair pairs[] = {
     {"Contra Account ID:", "Kode Perkiraan Lawan:"},
     {"Copy from Cost Simulation", "Salin dari Simulasi Biaya"},
     {"Cost Simulation No", "No Simulasi Biaya"},
-    {"Create new lot numbers, instead\r\nof using existing lot numbers",
-     "Buat nomor lot baru, bukan\r\nmemakai nomor lot yang sudah ada"},
     {"Cust ID", "Kode Pelanggan"},
     {"Customer ID:", "Kode Pelanggan:"},
     {"Customer Name", "Nama Pelanggan"},
@@ -62,8 +64,6 @@ constexpr TextPair pairs[] = {
     {"Discount & Rounding:", "Diskon & Pembulatan:"},
     {"Do not auto-download", "Jangan salin otomatis"},
     {"Due Date", "Jatuh Tempo"},
-    // The table's "&Isian Tambahan" shares its letter with the "&ID" tab beside it.
-    {"E&xtra Fields", "Isian &Tambahan"},
     {"Earliest Expired", "Kedaluwarsa Terdekat"},
     {"Entity ID:", "Kode Entitas:"},
     {"Expired", "Kedaluwarsa"},
@@ -77,6 +77,7 @@ constexpr TextPair pairs[] = {
     {"IS Transfer - Record Will Be Changed", "Transfer Antar-Site - Data Akan Diubah"},
     {"In PO", "Dalam PO"},
     {"In SO", "Dalam SO"},
+    {"Insert selects or deselects the highlighted row.", "Insert memilih atau membatalkan baris yang disorot."},
     {"Inter Site Receipt", "Penerimaan Antar-Site"},
     {"Inter Site Transfer", "Transfer Antar-Site"},
     {"Inter-Site Receipt", "Penerimaan Antar-Site"},
@@ -141,6 +142,8 @@ constexpr TextPair pairs[] = {
     {"Sales &History", "Ri&wayat Penjualan"},
     {"Sales History", "Riwayat Penjualan"},
     {"Sales Order No:", "No Pesanan Penjualan:"},
+    // The search bar of every list. "&Select" keeps its letter beside it.
+    {"Sea&rch:", "Ca&ri:"},
     {"Select Barcode", "Pilih Barcode"},
     {"Select COAID", "Pilih Perkiraan"},
     {"Select Cost Center ID", "Pilih Kode Cost Center"},

@@ -80,6 +80,82 @@ TEST(Translation, LeavesItsBlanksToTheTranslator) {
         }
 }
 
+TEST(Translation, FindsATextHoweverAWindowBreaksIt) {
+    constexpr TextPair pairs[] = {{"Sort By:", "Urutkan:"},
+                                  {"Not  here", "Bukan di sini"},
+                                  {"inventory value,instead of system value", "nilai persediaan, bukan nilai sistem"}};
+    TRANSLATORCLASS translator;
+    translator.ADDTRANSLATION(pairs);
+    const struct {
+        const char* shown;
+        const char* expected;
+    } cases[] = {
+        {"Sort\r\nBy:", "Urutkan:"},
+        {"Sort\nBy:", "Urutkan:"},
+        {"Sort \r\nBy:", "Urutkan:"},
+        {"So\r\nrt By:", "Urutkan:"},
+        {"Not\r\n here", "Bukan di sini"},
+        {"inventory value,\r\ninstead of\r\nsystem value", "nilai persediaan, bukan nilai sistem"},
+        // Case and blanks still count.
+        {"sort\r\nby:", "sort\r\nby:"},
+        {"Sort \r\n By:", "Sort \r\n By:"},
+        {"inventory value, \r\ninstead of system value", "inventory value, \r\ninstead of system value"},
+        {"Not\r\nhere", "Not\r\nhere"},
+    };
+    for (const auto& [shown, expected] : cases) EXPECT_EQ(translator.translate(shown), expected) << shown;
+}
+
+TEST(Translation, ShowsTheTextsThatWindowsWrap) {
+    const InIndonesian indonesian;
+    const struct {
+        const char* shown;
+        const char* inTable;
+    } wrapped[] = {
+        {"Click again for reverse sorting,\r\nwithout changing the sort by.",
+         "Click again for reverse sorting,without changing the sort by."},
+        {"Allow manual entry of inventory value,\r\ninstead of system calculation value",
+         "Allow manual entry of inventory value,instead of system calculation value"},
+        {"Create new lot numbers, instead\r\nof using existing lot numbers",
+         "Create new lot numbers, instead of using existing lot numbers"},
+    };
+    for (const auto& [shown, inTable] : wrapped) {
+        const auto pair = std::ranges::find(TranslationTable, std::string_view(inTable), &TextPair::english);
+        ASSERT_NE(pair, TranslationTable.end()) << inTable;
+        EXPECT_EQ(translated(shown), pair->translation) << shown;
+    }
+}
+
+TEST(Translation, ALaterPairReplacesAnEarlierOne) {
+    constexpr TextPair earlier[] = {{"E&xtra Fields", "Isian &Tambahan"}, {"OK", "Oke"}, {"Cancel", "Batal"}};
+    constexpr TextPair later[] = {{"E&xtra Fields", "&Isian Tambahan"}, {"OK", ""}};
+    TRANSLATORCLASS translator;
+    translator.ADDTRANSLATION(earlier);
+    translator.ADDTRANSLATION(later);
+    EXPECT_EQ(translator.translate("E&xtra Fields"), "&Isian Tambahan");
+    EXPECT_EQ(translator.translate("OK"), "OK") << "an empty translation leaves the text in English";
+    EXPECT_EQ(translator.translate("Cancel"), "Batal");
+}
+
+TEST(Translation, ShowsTheTablesOwnPairWhereTheModulesTextsHoldItToo) {
+    const InIndonesian indonesian;
+    for (const TextPair& pair : TranslationTable)
+        EXPECT_EQ(moduleTranslator().translate(pair.english),
+                  pair.translation.empty() ? pair.english : pair.translation)
+            << pair.english;
+}
+
+TEST(Translation, LeavesTheModulesWindowsInEnglishUntilTheHostAddsTheModulesTexts) {
+    setHostLanguage(Language::Indonesian);
+    ASSERT_EQ(translated("&Yes"), "&Ya");
+    for (const TRANSLATORGROUP& table : {TranslationTable, indonesianWindowTexts})
+        for (const TextPair& pair : table) EXPECT_EQ(translated(pair.english), pair.english);
+    setHostLanguage(Language::English);
+    const InIndonesian indonesian;
+    for (const char* text : {"Choose CC ID for CC No", "Insert selects or deselects the highlighted row.",
+                             "*Double click to select or deselect each CC ID", "CC_No", "CC_Description", "Sea&rch:"})
+        EXPECT_NE(translated(text), text);
+}
+
 TEST(Host, KnowsWhoIsInWhichBrowse) {
     GLO.CURRENTLOGIN = "CLERK";
     for (const char* browse : {"TAdjustDB", "TAdjustCR", "TAdjustDB"}) {

@@ -14,11 +14,17 @@
 namespace stock {
 namespace {
 
-/// A text as a translator would find it if case, blanks, hot keys and a closing colon or stop did not count.
-std::string looseForm(std::string_view text) {
+/// A text as a translator would find it if case, blanks, hot keys and a closing colon or stop did not count, with each
+/// line break read as `lineBreak`.
+std::string looseForm(std::string_view text, std::string_view lineBreak = " ") {
     std::string loose;
-    for (const char each : text) {
-        if (each == '&') continue;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char each = text[at];
+        if (each == '&' || text.substr(at).starts_with("\r\n")) continue;
+        if (each == '\r' || each == '\n') {
+            if (loose.empty() || loose.back() != ' ') loose += lineBreak;
+            continue;
+        }
         if (std::isspace(static_cast<unsigned char>(each))) {
             if (!loose.empty() && loose.back() != ' ') loose += ' ';
             continue;
@@ -52,13 +58,16 @@ const Tables& tables() {
 
 void checkTranslation(const std::string& where, const std::string& text, std::vector<std::string>& faults) {
     if (text.empty() || translated(text) != text || tables().held.contains(text)) return;
-    const auto [first, last] = tables().translatedByLooseForm.equal_range(looseForm(text));
-    for (auto each = first; each != last; ++each)
-        if (translated(each->second) != each->second) {
-            faults.push_back(where + " stays \"" + text + "\", though \"" + std::string(each->second) +
-                             "\" translates");
-            return;
-        }
+    // A window breaks a line where the table has a blank, or where it has none.
+    for (const std::string_view lineBreak : {" ", ""}) {
+        const auto [first, last] = tables().translatedByLooseForm.equal_range(looseForm(text, lineBreak));
+        for (auto each = first; each != last; ++each)
+            if (translated(each->second) != each->second) {
+                faults.push_back(where + " stays \"" + text + "\", though \"" + std::string(each->second) +
+                                 "\" translates");
+                return;
+            }
+    }
 }
 
 /// The letter that Alt goes with, upper case; 0 when there is none.
