@@ -31,6 +31,9 @@ struct LineConstants {
     /// Not 0: the lot form opens by itself. 2: the item is entered by its barcode.
     int entryMode = 0;
     const char* titlePrefix = "";
+    /// Whether the form tells readers outside the module the kind's transaction code on every event, as the kind's
+    /// header form and browse do.
+    bool writesTransCode = false;
 };
 
 /// A line's quantity as entered, and the inventory quantity that it stands for.
