@@ -104,6 +104,10 @@ public:
     /// Works the line's amounts out from its quantities as they stand, asking nothing: a line that is stored because
     /// its lots changed keeps a value that fits its quantity. Empty for a kind whose amounts do not follow them.
     std::function<void()> valueQuantity;
+    /// The amounts that the line's quantity gives it, which a line without quantity has none of. Any other amount was
+    /// typed, and stays when the quantity goes.
+    std::vector<Decimal4 INTRANSDTL::*> amountsOfQuantity{&INTRANSDTL::GrossAmt, &INTRANSDTL::Taxable,
+                                                          &INTRANSDTL::TransferAmt};
 
 private:
     Refusal confirmDeletion();
