@@ -73,7 +73,7 @@ Decimal PriceList::quantityBreak(const Decimal& quantity) const {
 }
 
 void PriceList::dropQuantity() {
-    emptyLine();
+    emptyLine(form_);
     form_.leaveOnlyCancel();
 }
 

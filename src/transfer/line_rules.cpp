@@ -35,6 +35,10 @@ void addTransferBasics(LineForm& form) {
     addItem(form);
     addSideTabs(form);
 
+    form.valueQuantity = valueTransferLine;
+    // The tax customer's taxable amount is typed.
+    form.amountsOfQuantity = {&INTRANSDTL::GrossAmt, &INTRANSDTL::TransferAmt};
+
     form.onEveryLine([&] { window["?INT2:QT"].setRequired(true); });
     window.on(Stage::AcceptAll, [&] { return needsQuantity(form); });
 

@@ -144,7 +144,7 @@ void ReplenishmentRules::takeLine(const ServedLine& served, const INITEM& item) 
     INT2.Height = goods.Height;
     INT2.UnitPrice = 0;
     INT2.Minus_ = 0;
-    emptyLine();
+    emptyLine(form_);
     form_.shown.RO_STOCK = goods.QtyOutStanding;
     available_ = 0;
 

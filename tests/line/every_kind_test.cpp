@@ -60,6 +60,23 @@ TEST_P(EveryLine, AnApprovalMadeMeanwhileRefusesOkAndThenLocksTheLine) {
     }
 }
 
+TEST_P(EveryLine, AnAdjustmentLineTellsItsTransactionCodeOnEveryEventAndATransferLineLeavesItAlone) {
+    // What another window left there.
+    constexpr int before = 99;
+    const int codes[] = {5, 6, before, before, before};
+    const int* code = codes;
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        GLO.TRANSCODE = before;
+        changeLine(document);
+        EXPECT_EQ(GLO.TRANSCODE, *code);
+        GLO.TRANSCODE = before;
+        clerk.type("?INT2:QT", "1");
+        EXPECT_EQ(GLO.TRANSCODE, *code++);
+        cancel();
+    }
+}
+
 TEST_P(EveryLine, DeletesAfterAskingAndViewsWithoutWriting) {
     for (const INTRANSHDR& document : oneOfEachKind()) {
         SCOPED_TRACE(document.TrType);

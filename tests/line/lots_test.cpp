@@ -80,6 +80,25 @@ TEST_P(LineLots, DeletingTheLastLotEmptiesTheLineAndKeepsWhatWasTyped) {
     EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), 0);
 }
 
+TEST_P(LineLots, DeletingTheLastLotKeepsAWeightThatTheQuantityDoesNotGiveAndTheValueOfThatWeight) {
+    company.run("update DBA.INItem set Unit2='KG', useQty2Calc_=1 where ItemID='LOT';");
+    putStock("LOT", "MAIN-LOT", 5, 50, {{"L1", 5}});
+    for (const char* type : {"DB", "CR"}) {
+        SCOPED_TRACE(type);
+        const INTRANSHDR document = putDocument(
+            {.type = type, .manual = true, .lines = {{"LOT", "MAIN-LOT", 1, 10, {{"L1", 1}}, [](INTRANSDTL& line) {
+                                                          line.Qty2 = 2.5_d;
+                                                      }}}});
+        changeLine(document).press("?DELETE").yes();
+        EXPECT_EQ(clerk.text("?INT2:QT") + " " + clerk.text("?INT2:QTY2") + " " + clerk.text("?INT2:GROSSAMT"),
+                  "0.00 2.50 25.00");
+        const INTRANSDTL line = storedLine(document);
+        EXPECT_THAT((std::vector<Decimal>{line.QT, line.Qty, line.Qty2, line.GrossAmt, line.Taxable}),
+                    ElementsAre(0, 0, 2.5_d, 25, 25));
+        save();
+    }
+}
+
 TEST_P(LineLots, ACancelledLotFormStillBringsTheLineToTheStoredLots) {
     const INTRANSHDR document = withLot();
     changeLine(document);

@@ -189,6 +189,43 @@ TEST_P(ReplenishmentLine, LotsEnteredOnArrivalGiveTheLineItsQuantityAndTakeItAll
     cancel();
 }
 
+TEST_P(ReplenishmentLine, ATypedTaxableStaysWhenTheLastArrivingLotGoesOrAnotherLineIsServed) {
+    putStock("LOT", "MAIN-A", 9);
+    putStock("BOLT", "MAIN-A", 9);
+    const PSTRANSHDR order = putOrder({.lines = {{"LOT", 8}, {"BOLT", 2}}});
+    const PSTRANSHDR received =
+        putOrder({.number = "RO2", .lines = {{"LOT", 5}}, .destination = "EAST-LOT", .with = [](PSTRANSHDR& header) {
+                      header.IntransitLocID = "MAIN-B";
+                  }});
+    const struct {
+        INTRANSHDR document;
+        std::function<void()> serveFirst, serveSecond;
+    } kinds[] = {
+        {emptyShipment(order), [&] { pick("LOT"); }, [&] { pick("BOLT"); }},
+        {putReceipt(received, putShipment(received, "MAIN-A", {{1, 2}, {1, 3}})),
+         [&] { clerk.type("?INT2:ORDERLINENO", "1"); }, [&] { pick("3"); }},
+    };
+    company.run("update DBA.INTransHdr set CustTaxTo='C1' where TransCode=20;");
+    for (const auto& [document, serveFirst, serveSecond] : kinds) {
+        SCOPED_TRACE(document.TrType);
+        insertLine(document);
+        serveFirst();
+        clerk.type("?INT2:TAXABLE", "70");
+        addLot("A", "2", "?INSERT:2");
+        clerk.highlight("A", "?LIST:2").press("?DELETE:2").yes();
+        EXPECT_EQ(clerk.text("?INT2:QT") + " " + clerk.text("?INT2:TAXABLE"), "0.00 70.00");
+        EXPECT_EQ(storedLine(document).Taxable, 70);
+
+        clerk.type("?INT2:TAXABLE", "80");
+        addLot("B", "2", "?INSERT:2");
+        serveSecond();
+        EXPECT_THAT(clerk.column("Lot ID", "?LIST:2"), IsEmpty());
+        EXPECT_EQ(clerk.text("?INT2:TAXABLE"), "80.00");
+        EXPECT_EQ(storedLine(document).Taxable, 80);
+        cancel();
+    }
+}
+
 TEST_P(ReplenishmentLine, EachSideWordsItsOwnRefusalToDeleteALotDetail) {
     company.configure("IN_INTransLotDtl", "1");
     putStock("LOT", "MAIN-LOT", 9, 0, {{"A", 9}});

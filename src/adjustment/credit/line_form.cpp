@@ -91,7 +91,8 @@ void FINCRADJUSTDTL(int UsePriceList, int PriceIDHeld, int PriceVersionNo) {
                    .actions = "Access|ChgPrice|Price|ExtraField|UnitID|Insert Lot|Change Lot|Delete Lot|Decription|"
                               "Insert Remarks|Change Remarks|Delete Remarks|Additional Remarks",
                    .descriptionAction = "Decription",
-                   .entryMode = GLO.CRADJBC});
+                   .entryMode = GLO.CRADJBC,
+                   .writesTransCode = true});
 
     Availability available(form);
     LotPanel lots(form,

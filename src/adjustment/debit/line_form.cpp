@@ -50,7 +50,8 @@ void FINDBADJUSTDTL(int UsePriceList, int PriceIDHeld, int PriceVersionNo) {
                    .accessName = "fINDBAdjustDtl",
                    .actions = "Access|ChgPrice|Price|ExtraField|UnitID|Insert Lot|Change Lot|Delete Lot|Description|"
                               "Insert Remarks|Change Remarks|Delete Remarks|Additional Remarks",
-                   .entryMode = GLO.DBADJBC});
+                   .entryMode = GLO.DBADJBC,
+                   .writesTransCode = true});
 
     LotPanel existingLots(form, {.names = form.names.lots[0], .form = [] { FINTRANSLOTALL(0, 0, 0, 0); }});
     LotPanel newLots(form, {.names = form.names.lots[1], .form = [] { FINTRANSLOT2(0, 0, 0, 0); }});

@@ -23,6 +23,7 @@ LineForm::LineForm(const LineConstants& constants)
     onEveryLine(publishLine);
     window.on(Stage::TakeEvent, [this] {
         publishLine();
+        if (writesTransCode) GLO.TRANSCODE = kind.transCode;
         // A pick list may have left another item there, and the next one takes the line's from the buffer.
         INI26.record() = item;
     });

@@ -33,6 +33,9 @@ struct LineConstants {
     const char* titlePrefix = "";
     /// The cost columns of the layers, once withheld for want of the Price right, stay so until the form opens again.
     bool costColumnsStayWithheld = false;
+    /// Whether the form tells readers outside the module the kind's transaction code on every event, as the kind's
+    /// header form and browse do.
+    bool writesTransCode = false;
 };
 
 /// A line's quantity as entered, and the inventory quantity that it stands for.
@@ -103,6 +106,10 @@ public:
     /// Works the line's amounts out from its quantities as they stand, asking nothing: a line that is stored because
     /// its lots changed keeps a value that fits its quantity. Empty for a kind whose amounts do not follow them.
     std::function<void()> valueQuantity;
+    /// The amounts that the line's quantity gives it, which a line without quantity has none of. Any other amount was
+    /// typed, and stays when the quantity goes.
+    std::vector<Decimal4 INTRANSDTL::*> amountsOfQuantity{&INTRANSDTL::GrossAmt, &INTRANSDTL::Taxable,
+                                                          &INTRANSDTL::TransferAmt};
 
 private:
     Refusal confirmDeletion();

@@ -138,8 +138,10 @@ void LotPanel::takeTotal() {
     }
 
     if (!hasLots && quantityBefore_.isZero()) return;
+    // Without lots the line has no quantity. What follows from that is worked out as for a quantity typed, so a second
+    // quantity that does not convert from it stays, and so does any amount that does not follow it.
     if (!hasLots)
-        emptyLine();
+        setQuantities(form_, 0, 0);
     else if (side_.total == LotTotal::Summed)
         takeSummedLots(form_, lineNo());
     else

@@ -37,7 +37,7 @@ void removeLots(LineForm& form, const std::function<void()>& change) {
     const Status removed = db().transaction([&]() -> Status {
         INT2.restore(before);
         for (int lineNo = INT2.LineNo; lineNo <= lastLineNo; ++lineNo) TRY(deleteLots(lineNo));
-        emptyLine();
+        emptyLine(form);
         change();
         return INT2.store();
     });
@@ -48,9 +48,9 @@ void removeLots(LineForm& form, const std::function<void()>& change) {
     form.window.Reset(true);
 }
 
-void emptyLine() {
+void emptyLine(const LineForm& form) {
     INT2.QT = INT2.Qty = INT2.Qty2 = 0;
-    INT2.GrossAmt = INT2.Taxable = INT2.TransferAmt = 0;
+    for (Decimal4 INTRANSDTL::*amount : form.amountsOfQuantity) INT2.*amount = 0;
 }
 
 bool lotsWouldGoNegative(const LineForm& form, const INLOCATION& arrival, int lineNo) {
