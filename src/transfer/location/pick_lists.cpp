@@ -81,7 +81,8 @@ void SELECTLOCATION_TRF(int NonConsignment) {
 }
 
 void SELECTLOCATION_TRF2(int NonConsignment) {
-    pickWithLots(detailedLocations("SelectLocation_Trf2", inUsersRanges(NonConsignment)), !INI26.ItemID.empty());
+    pickWithLots(detailedLocations("SelectLocation_Trf2", inUsersRanges(NonConsignment)), !INI26.ItemID.empty(),
+                 LotButton::AfterExit);
 }
 
 void IN_CHOOSE_LOCATIONTRF() {
