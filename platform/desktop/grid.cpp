@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -123,7 +124,7 @@ private:
         }
         QRect title = area;
         title.setTop(std::max(area.top(), area.bottom() - rowPitch()));
-        const Qt::Alignment alignment = grid_.columnAt(column).alignment;
+        const Qt::Alignment alignment = grid_.columnAt(column).headerAlignment;
         paintText(*painter, title, alignment, model()->headerData(column, Qt::Horizontal).toString());
         if (column == sortIndicatorSection() && !alignment.testFlag(Qt::AlignHCenter))
             paintSortMark(*painter, title, alignment);
@@ -162,6 +163,57 @@ private:
     const Grid& grid_;
 };
 
+/// What the first columns of a grid show, over the grid's own, where they stay when the grid scrolls sideways. A click
+/// on it is a click on the grid.
+class FrozenColumns : public QTableView {
+public:
+    explicit FrozenColumns(Grid* grid) : QTableView(grid), grid_(*grid) {
+        setModel(grid->model());
+        setHorizontalHeader(new Header(grid));
+        setSelectionModel(grid->selectionModel());
+        setItemDelegate(grid->itemDelegate());
+        horizontalHeader()->setSectionsMovable(false);
+        verticalHeader()->hide();
+        verticalHeader()->setMinimumSectionSize(rowPitch());
+        verticalHeader()->setDefaultSectionSize(rowPitch());
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionBehavior(SelectRows);
+        setEditTriggers(NoEditTriggers);
+        setAlternatingRowColors(true);
+        setShowGrid(false);
+        setAutoScroll(false);
+        disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+        disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+        connect(horizontalHeader(), &QHeaderView::sectionClicked, grid->horizontalHeader(),
+                &QHeaderView::sectionClicked);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    }
+
+private:
+    void mousePressEvent(QMouseEvent* event) override { grid_.rowClicked(rowAt(event->position().toPoint().y())); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rowAt(event->position().toPoint().y()) >= 0) grid_.rowDoubleClicked();
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent* event) override { QApplication::sendEvent(grid_.viewport(), event); }
+
+    Grid& grid_;
+};
+
+Qt::Alignment headerAlignmentOf(HeaderAlignment alignment, Qt::Alignment values) {
+    switch (alignment) {
+        case HeaderAlignment::Left: return Qt::AlignVCenter | Qt::AlignLeft;
+        case HeaderAlignment::Centre: return Qt::AlignCenter;
+        case HeaderAlignment::Right: return Qt::AlignVCenter | Qt::AlignRight;
+        case HeaderAlignment::AsValues: break;
+    }
+    return values;
+}
+
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
@@ -182,7 +234,10 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (!fitting_) columns_[column].sizedByUser = true;
+        followFrozen();
     });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &Grid::keepFrozenInPlace);
+    connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, &Grid::followFrozen);
 }
 
 Grid::~Grid() { keepFormat(); }
@@ -221,6 +276,7 @@ void Grid::read(const Control& list, bool focused) {
         setColumnCount(static_cast<int>(columns_.size()));
         setRowCount(static_cast<int>(page.rows.size()));
         for (int column = 0; column < columnCount(); ++column) readColumn(list, column);
+        if (!frozen_ && list.traits().frozenColumns > 0) freeze(list.traits().frozenColumns);
         if (formatName_.isEmpty() && !list.traits().formatName.empty()) {
             formatName_ = toQt(list.traits().formatName);
             formatFile_ = list.traits().formatFile;
@@ -249,6 +305,8 @@ void Grid::readColumn(const Control& list, int index) {
     horizontalHeaderItem(index)->setText(title);
     horizontalHeaderItem(index)->setToolTip(plainTip(toQt(translated(defined.tip))));
     setColumnHidden(index, !list.showsColumn(index));
+    const QHeaderView::ResizeMode sizing = defined.resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
+    if (horizontalHeader()->sectionResizeMode(index) != sizing) horizontalHeader()->setSectionResizeMode(index, sizing);
     column.group = toQt(translated(defined.group));
 
     if (column.icon.isNull()) {
@@ -262,6 +320,7 @@ void Grid::readColumn(const Control& list, int index) {
         column.alignment = Qt::AlignCenter;
         column.least = std::max(widthFor(title), smallIconSize + 2 * textPadding);
     }
+    column.headerAlignment = headerAlignmentOf(defined.headerAlignment, column.alignment);
     for (int row = 0; row < rowCount(); ++row) readCell(list, row, index);
 }
 
@@ -297,6 +356,47 @@ void Grid::fitColumns() {
     const std::vector<int> widths = share(spans, room);
     const QScopedValueRollback fitting(fitting_, true);
     for (std::size_t at = 0; at < fitted.size(); ++at) setColumnWidth(fitted[at], widths[at]);
+    followFrozen();
+}
+
+void Grid::freeze(int columns) {
+    frozenCount_ = columns;
+    frozen_ = new FrozenColumns(this);
+    // The user sizes a frozen column on its header.
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!following_ && columnWidth(column) != width) setColumnWidth(column, width);
+    });
+    frozen_->show();
+}
+
+/// The frozen columns show what the grid's own do, as wide, under as high a header.
+void Grid::followFrozen() {
+    if (!frozen_) return;
+    const QScopedValueRollback following(following_, true);
+    int width = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const bool frozen = column < frozenCount_ && !isColumnHidden(column);
+        frozen_->setColumnHidden(column, !frozen);
+        if (!frozen) continue;
+        frozen_->horizontalHeader()->setSectionResizeMode(column, horizontalHeader()->sectionResizeMode(column));
+        frozen_->setColumnWidth(column, columnWidth(column));
+        width += columnWidth(column);
+    }
+    QHeaderView& header = *frozen_->horizontalHeader();
+    header.setFixedHeight(horizontalHeader()->height());
+    header.setSortIndicator(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
+    header.viewport()->update();
+    frozen_->setGeometry(frameWidth(), frameWidth(), width, horizontalHeader()->height() + viewport()->height());
+}
+
+void Grid::keepFrozenInPlace(int logical, int from, int to) {
+    if ((logical < frozenCount_) != (to < frozenCount_)) horizontalHeader()->moveSection(to, from);
+}
+
+std::pair<const QHeaderView*, int> Grid::headerAt(int x) const {
+    if (frozen_ && !frozen_->isHidden() && x >= frozen_->x() && x <= frozen_->geometry().right())
+        return {frozen_->horizontalHeader(), frozen_->columnAt(x - frozen_->x())};
+    return {horizontalHeader(), QTableView::columnAt(x - viewport()->x())};
 }
 
 int Grid::wantedWidth() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QTableWidget>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/control.h"
@@ -18,6 +20,7 @@ public:
         QString group;
         QIcon icon;
         Qt::Alignment alignment;
+        Qt::Alignment headerAlignment;
         /// What the header needs.
         int least = 0;
         /// What the picture suggests.
@@ -41,6 +44,8 @@ public:
     int wantedWidth() const;
     int heightFor(int rows) const;
     int roomForRows() const;
+    /// What the user sees at this place across the grid: the header there and its column, or none.
+    std::pair<const QHeaderView*, int> headerAt(int x) const;
 
     /// The row is negative below the last one.
     std::function<void(int row)> rowClicked;
@@ -54,6 +59,10 @@ private:
     void fitColumns();
     void recallFormat();
     void keepFormat() const;
+    void freeze(int columns);
+    void followFrozen();
+    /// No column moves into the frozen ones or out of them.
+    void keepFrozenInPlace(int logical, int from, int to);
 
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -63,6 +72,11 @@ private:
     void wheelEvent(QWheelEvent* event) override;
 
     std::vector<Column> columns_;
+    /// Lies over the first columns, so that they stay in place when the grid scrolls sideways. None without them.
+    QTableView* frozen_ = nullptr;
+    int frozenCount_ = 0;
+    /// While the frozen columns take the grid's widths, rather than give it theirs.
+    bool following_ = false;
     /// Empty while the format is not kept.
     QString formatName_;
     std::string formatFile_;

@@ -7,8 +7,8 @@ namespace stock {
 Element searchBar(Picture locator) {
     return Row{
         label("?SEARCHPROMPT", "Sea&rch:"),
-        entry("?LOCATOR", {}, locator).tip("Enter search data and press tab..."),
         button("?BUTTONLOCATORCLEAR", "").icon(Icon::Clear).tip("Clear Locator").skipped(),
+        entry("?LOCATOR", {}, locator).tip("Enter search data and press tab..."),
         stretch(),
         label("?QMBSORTPROMPT", "Sort By:"),
         Element(ControlKind::Drop, "?SORTLIST").width(20),

@@ -9,7 +9,7 @@
 // The pieces that windows with a list are made of.
 namespace stock {
 
-/// ?SEARCHPROMPT, ?LOCATOR, ?BUTTONLOCATORCLEAR, ?QMBSORTPROMPT, ?SORTLIST and ?SORTBUTTON, for QMBSQL1::InitLocator().
+/// ?SEARCHPROMPT, ?BUTTONLOCATORCLEAR, ?LOCATOR, ?QMBSORTPROMPT, ?SORTLIST and ?SORTBUTTON, for QMBSQL1::InitLocator().
 Element searchBar(Picture locator = "@s25");
 
 /// ?LIST, the list of a browse or a pick list.

@@ -16,7 +16,7 @@ WindowDefinition definitionOf(const PickList& list) {
     return {list.title, Column{
                             searchBar(list.locatorPicture),
                             Row{rows, list.details},
-                            Buttons{selectButton(), group("", list.buttons), list.exit},
+                            Buttons{selectButton(), group("", list.buttons), list.exit, group("", list.lastButtons)},
                         }};
 }
 

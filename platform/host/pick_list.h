@@ -53,6 +53,8 @@ struct PickList {
     /// Between Select and Exit.
     std::vector<Element> buttons;
     Element exit = exitButton();
+    /// After Exit, so that Tab reaches them last.
+    std::vector<Element> lastButtons;
 };
 
 /// The window of a pick list, for one that has rules of its own to add before Run().

@@ -45,6 +45,16 @@ ListColumn iconColumn(std::string header, FieldRef flag, Icon icon, std::string 
     return {.header = std::move(header), .field = flag, .picture = "@n3", .icon = icon, .tip = std::move(tip)};
 }
 
+ListColumn headerAligned(HeaderAlignment alignment, ListColumn column) {
+    column.headerAlignment = alignment;
+    return column;
+}
+
+ListColumn notResizable(ListColumn column) {
+    column.resizable = false;
+    return column;
+}
+
 std::vector<ListColumn> headed(const std::string& heading, std::vector<ListColumn> columns) {
     for (ListColumn& each : columns) each.group = heading;
     return columns;
@@ -71,6 +81,7 @@ Element Element::tip(std::string text) && { return with(*this, &ControlTraits::t
 Element Element::icon(Icon shown) && { return with(*this, &ControlTraits::icon, shown); }
 Element Element::width(int characters) && { return with(*this, &ControlTraits::width, characters); }
 Element Element::height(int rows) && { return with(*this, &ControlTraits::height, rows); }
+Element Element::frozen(int columns) && { return with(*this, &ControlTraits::frozenColumns, columns); }
 
 Field::Field(const char* caption, Elements controls) : Element(ControlKind::Field, {}, std::move(controls)) {
     const std::string owner = children.empty() ? "" : firstControlName(children.front());

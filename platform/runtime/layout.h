@@ -52,6 +52,9 @@ enum class ControlKind {
 
 enum class Icon { None, Yes, Printed, Void, Insert, Edit, Delete, Clear, Sort };
 
+/// Where a column's header stands; by default where its values do.
+enum class HeaderAlignment { AsValues, Left, Centre, Right };
+
 /// What a button means to its window, besides its own rules.
 enum class ButtonRole {
     None,
@@ -71,10 +74,17 @@ struct ListColumn {
     std::string tip;
     /// A heading shared by neighbouring columns.
     std::string group;
+    HeaderAlignment headerAlignment = HeaderAlignment::AsValues;
+    /// The user may drag its width.
+    bool resizable = true;
 };
 
 ListColumn column(std::string header, FieldRef field, Picture picture, int width = 0);
 ListColumn iconColumn(std::string header, FieldRef flag, Icon icon, std::string tip = {});
+/// The column with its header elsewhere than its values.
+ListColumn headerAligned(HeaderAlignment alignment, ListColumn column);
+/// The column, whose width the user may not change.
+ListColumn notResizable(ListColumn column);
 /// The columns under a shared heading.
 std::vector<ListColumn> headed(const std::string& heading, std::vector<ListColumn> columns);
 
@@ -99,6 +109,8 @@ struct ControlTraits {
     bool skipped = false;
     bool required = false;
     std::vector<ListColumn> columns;
+    /// A list's first so many columns, which stay in place when it scrolls sideways.
+    int frozenColumns = 0;
     /// The name under which the order and widths that the user gives a list's columns outlast the window; if any.
     std::string formatName;
     /// The settings file that keeps them.
@@ -140,6 +152,8 @@ struct Element {
     Element icon(Icon shown) &&;
     Element width(int characters) &&;
     Element height(int rows) &&;
+    /// A list's first so many columns stay in place when it scrolls sideways.
+    Element frozen(int columns) &&;
 };
 
 /// One element in braces, which Elements moves on: the braces' own copy is const, but for this member.

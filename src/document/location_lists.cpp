@@ -113,8 +113,9 @@ void addSortable(PickList& list, const ListColumn& column) {
     list.sorts.push_back({column.header, column.field});
 }
 
-void pickWithLots(PickList list, bool showsButton) {
-    list.buttons = {button("?LOT", "&Lot").disabled().hidden(!showsButton)};
+void pickWithLots(PickList list, bool showsButton, LotButton place) {
+    Element lots = button("?LOT", "&Lot").disabled().hidden(!showsButton);
+    (place == LotButton::AfterExit ? list.lastButtons : list.buttons).push_back(std::move(lots));
     PickWindow window(list);
     window.onRow([&] { window["?LOT"].setEnabled(!window.rows.empty() && INI26.hasLots() && INL.keepsLots()); });
     window.opensOnRow("?LOT", [] { TINLOT2(); });

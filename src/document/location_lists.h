@@ -34,7 +34,10 @@ void addNetStock(PickList& list, int transCode);
 /// Adds a column that the list can be sorted by under its header.
 void addSortable(PickList& list, const ListColumn& column);
 
+/// Where a list's "Lot" button stands among its buttons.
+enum class LotButton { BeforeExit, AfterExit };
+
 /// Runs the list with a "Lot" button, which shows the lots of the item in INITEM at the highlighted location.
-void pickWithLots(PickList list, bool showsButton = true);
+void pickWithLots(PickList list, bool showsButton = true, LotButton place = LotButton::BeforeExit);
 
 }  // namespace stock

@@ -14,11 +14,17 @@ using Columns = std::vector<ListColumn>;
 using Sorts = std::vector<SortChoice>;
 
 // clang-format off
-Columns stateColumns(bool withTips) {
+Columns stateColumns(bool withTips, HeaderAlignment approvalHeader = HeaderAlignment::AsValues) {
     return {iconColumn("V", INT4.Void_, Icon::Void, withTips ? "Void Status" : ""),
             iconColumn("P", INT4.Posted, Icon::Yes, withTips ? "Post Status" : ""),
             iconColumn("Pr", INT4.Printed, Icon::Printed, withTips ? "Print Status" : ""),
-            iconColumn("A", INT4.Approved, Icon::Yes, withTips ? "Approve Status" : "")};
+            headerAligned(approvalHeader, iconColumn("A", INT4.Approved, Icon::Yes, withTips ? "Approve Status" : ""))};
+}
+
+/// As wide as their icons, whatever the user drags.
+Columns fixedWidths(Columns columns) {
+    for (ListColumn& each : columns) each.resizable = false;
+    return columns;
 }
 
 Columns headerColumns(const char* amount) {
@@ -35,10 +41,10 @@ Columns headerColumns(const char* amount) {
 ListColumn controlTotalColumn() { return column("Qty Control Total", INT4.ControlTotal, "@n-25.2", 12); }
 
 /// `own` is what a family adds beside the report buttons.
-WindowDefinition browseWindow(std::string title, Columns columns, Element own) {
+WindowDefinition browseWindow(std::string title, Element list, Element own) {
     return {std::move(title), Column{
         searchBar(),
-        sheet("?SHEET1", {tab("?TAB1", "General", {browseList(std::move(columns))})}).skipped(),
+        sheet("?SHEET1", {tab("?TAB1", "General", {std::move(list)})}).skipped(),
         Buttons{
             updateButtons(), selectButton(),
             stretch(),
@@ -66,11 +72,11 @@ Sorts headerSorts(const char* entity, const char* amount, const Sorts& further) 
     return sorts;
 }
 
-BrowseLayout adjustmentLayout(std::string title, bool withTips) {
+BrowseLayout adjustmentLayout(std::string title, Columns states) {
     const Columns own{controlTotalColumn(),
                       column("Project ID", INT4.ProjectID, "@s10"),
                       column("Contra Account", GLC7.Code, "@s100", 14)};
-    return {browseWindow(std::move(title), stateColumns(withTips) + headerColumns("Net Amount") + own,
+    return {browseWindow(std::move(title), browseList(states + headerColumns("Net Amount") + own),
                          group("?GROUP2", {})),
             headerSorts("Entity ID", "Net Amount",
                         {{"Manual Ref 2", INT4.TrManualRef2}, {"Qty Control Total", INT4.ControlTotal},
@@ -83,7 +89,10 @@ BrowseLayout transferLayout(std::string title, const char* entitySort, Columns o
                         column("To Location", INT4.LocationID2, "@s10")};
     Sorts sorts;
     for (const ListColumn& each : own) sorts.push_back({each.header, each.field});
-    return {browseWindow(std::move(title), stateColumns(false) + headerColumns("Total Cost") + own,
+    const Columns states = fixedWidths(stateColumns(false));
+    // The states and the entity stay in sight beside whatever the user scrolls to.
+    const int frozen = static_cast<int>(states.size()) + 1;
+    return {browseWindow(std::move(title), browseList(states + headerColumns("Total Cost") + own).frozen(frozen),
                          button("?PRINTTAX", "Print Tax Inv")),
             headerSorts(entitySort, "Total Cost", sorts)};
 }
@@ -91,9 +100,11 @@ BrowseLayout transferLayout(std::string title, const char* entitySort, Columns o
 
 }  // namespace
 
-BrowseLayout debitBrowseLayout() { return adjustmentLayout("Debit Adjustment", true); }
+BrowseLayout debitBrowseLayout() { return adjustmentLayout("Debit Adjustment", stateColumns(true)); }
 
-BrowseLayout creditBrowseLayout() { return adjustmentLayout("Credit Adjustment", false); }
+BrowseLayout creditBrowseLayout() {
+    return adjustmentLayout("Credit Adjustment", stateColumns(false, HeaderAlignment::Left));
+}
 
 BrowseLayout locationTransferBrowseLayout() { return transferLayout("Location Transfer", "Entity ID", {}); }
 

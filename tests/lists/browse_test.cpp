@@ -295,6 +295,17 @@ TEST_P(Browse, SearchAndSelectEachHaveALetterOfTheirOwn) {
     clerk.onThread([] { EXPECT_EQ(ZKT4.BranchCode, "117"); });
 }
 
+TEST_P(Browse, ItsSearchBarIsThePromptTheClearButtonTheLocatorAndTheSortChoice) {
+    const Texts bar{"?SEARCHPROMPT", "?BUTTONLOCATORCLEAR", "?LOCATOR", "?QMBSORTPROMPT", "?SORTLIST", "?SORTBUTTON"};
+    Texts inOrder;
+    for (const Control* control : clerk.open(seriesBrowse).window().controls())
+        if (std::ranges::find(bar, control->name()) != bar.end()) inOrder.push_back(control->name());
+    EXPECT_EQ(inOrder, bar);
+    // The prompt leads past the clear button to the locator, and Tab passes it by.
+    EXPECT_EQ(clerk.alt('r').focus(), "?LOCATOR");
+    EXPECT_EQ(clerk.key(Key::BackTab).focus(), "?EXIT");
+}
+
 TEST_P(Browse, RowsAddedUnderAnUntouchedNewRecordAreNotCancelledUnasked) {
     const auto entityForm = [] {
         WINDOWMANAGER window("Entity", {"Entity", Column{list("?LIST", {column("Branch", ZKT4.BranchCode, "@s3")}),

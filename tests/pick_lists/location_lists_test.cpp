@@ -165,5 +165,22 @@ TEST_P(LocationLists, ShowLotsOnlyWhereItemAndLocationHaveThem) {
     EXPECT_FALSE(user.open(lineDestinations).visible("?LOT"));
 }
 
+TEST_P(LocationLists, TabReachesTheLotButtonWhereItsListPutsIt) {
+    const std::pair<std::function<void()>, Clerk::Texts> lists[] = {
+        {[] { SELECTLOCATION_TRF2(1); }, {"?SELECT", "?EXIT", "?LOT"}},
+        {SELECTLOCATION_ITEMBALCRADJ_NC, {"?SELECT", "?EXIT", "?LOT"}},
+        {SELECTLOCATION_ITEMBALCRADJ, {"?SELECT", "?LOT", "?EXIT"}},
+    };
+    user.onThread([] { INI26.find("LOT"); });
+    for (const auto& [list, buttons] : lists) {
+        user.open(list, Request::Select).highlight("QA");
+        ASSERT_TRUE(user.canUse("?LOT"));
+        Clerk::Texts stops;
+        while (user.key(Key::Tab).focus() != "?LOCATOR" && stops.size() < 5) stops.push_back(user.focus());
+        EXPECT_EQ(stops, buttons);
+        user.key(Key::Esc);
+    }
+}
+
 }  // namespace
 }  // namespace stock

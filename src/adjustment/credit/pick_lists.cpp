@@ -25,7 +25,7 @@ void SELECTLOCATION_ITEMBALCRADJ() {
 void SELECTLOCATION_ITEMBALCRADJ_NC() {
     PickList list = locationsHoldingItem("SelectLocation_ItemBalCRAdj_NC", inWarehouseRange());
     addQuantityOnHand(list, TransCode::Credit);
-    pickWithLots(list);
+    pickWithLots(list, true, LotButton::AfterExit);
 }
 
 void SELECTLOCATION_SERVICESCRADJ() {

@@ -66,6 +66,11 @@ PickList itemsAtSource(const char* name, const char* title, int StockOnly, Pictu
         .startsInLocator = true};
 }
 
+/// A quantity still to transfer, as wide as its figures.
+ListColumn outstandingColumn(std::string header, FieldRef quantity, Picture picture) {
+    return notResizable(headerAligned(HeaderAlignment::Centre, column(std::move(header), quantity, picture, 14)));
+}
+
 /// A type that is linked to both serves work orders.
 int linkedOrderCode() {
     ZKT.find(INT4.TrType);
@@ -81,7 +86,8 @@ void SELECTLOCATION_TRF(int NonConsignment) {
 }
 
 void SELECTLOCATION_TRF2(int NonConsignment) {
-    pickWithLots(detailedLocations("SelectLocation_Trf2", inUsersRanges(NonConsignment)), !INI26.ItemID.empty());
+    pickWithLots(detailedLocations("SelectLocation_Trf2", inUsersRanges(NonConsignment)), !INI26.ItemID.empty(),
+                 LotButton::AfterExit);
 }
 
 void IN_CHOOSE_LOCATIONTRF() {
@@ -129,10 +135,12 @@ void SELECTNO_OUTSTANDSO20() {
          .file = VSO20,
          .columns = {column("Manual Ref", VSO20.TrManualRef, "@s25", 12),
                      column("Manual Ref 2", VSO20.TrManualRef2, "@s25", 12), column("Date", VSO20.TRDate, "@d6-"),
-                     column("No", VSO20.TRNo, "@s15"), column("Line No", VSO20.LineNo, "@n-14", 6),
+                     column("No", VSO20.TRNo, "@s15"),
+                     headerAligned(HeaderAlignment::Left, column("Line No", VSO20.LineNo, "@n-14", 6)),
                      column("Item ID", VSO20.ItemID, "@s30", 16), column("Description", VSO20.Description, "@s255", 22),
-                     column("OutStanding QT", VSO20.QTOutStanding, quantity, 14), column("", VSO20.UnitID, "@s5"),
-                     column("OutStanding Qty", VSO20.QtyOutStanding, quantity, 14),
+                     outstandingColumn("OutStanding QT", VSO20.QTOutStanding, quantity),
+                     column("", VSO20.UnitID, "@s5"),
+                     outstandingColumn("OutStanding Qty", VSO20.QtyOutStanding, quantity),
                      column("", VSO20.QtyUnit, "@s10", 5), column("Remarks", VSO20.Remarks, "@s100", 20)},
          .sorts = {{"Manual Ref", VSO20.TrManualRef},
                    {"Manual Ref 2", VSO20.TrManualRef2},
