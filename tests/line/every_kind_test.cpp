@@ -77,6 +77,33 @@ TEST_P(EveryLine, AnAdjustmentLineTellsItsTransactionCodeOnEveryEventAndATransfe
     }
 }
 
+TEST_P(EveryLine, WithheldLayerCostsComeBackWithTheRightInAnAdjustmentAndOnlyAtTheNextOpeningInATransfer) {
+    struct Form {
+        const char* accessName;
+        int price;
+        const char* layers;
+    };
+    const Form forms[] = {{"fINDBAdjustDtl", 2, "?LIST:3"},
+                          {"fINCRAdjustDtl", 2, "?LIST:2"},
+                          {"fLocTransferDtl", 1, "?LIST:3"},
+                          {"fROTransferDtl", 1, "?LIST:3"},
+                          {"fROReceiptDtl", 1, "?LIST:3"}};
+    const std::vector<std::string> withoutCosts{"FIFO ID", "FIFO Date", "Inv Quantity"};
+    const std::vector<std::string> everyColumn{"FIFO ID", "FIFO Date", "Inv Quantity", "COGS Unit", "COGS Unit2"};
+    const Form* form = forms;
+    for (const INTRANSHDR& document : oneOfEachKind()) {
+        SCOPED_TRACE(document.TrType);
+        grantAllBut("CLERK", form->accessName, {form->price});
+        EXPECT_EQ(changeLine(document).headers(form->layers), withoutCosts);
+        grantAllBut("CLERK", form->accessName, {});
+        EXPECT_EQ(clerk.activate().headers(form->layers), document.isTransfer() ? withoutCosts : everyColumn);
+        cancel();
+        EXPECT_EQ(changeLine(document).headers(form->layers), everyColumn);
+        cancel();
+        ++form;
+    }
+}
+
 TEST_P(EveryLine, DeletesAfterAskingAndViewsWithoutWriting) {
     for (const INTRANSHDR& document : oneOfEachKind()) {
         SCOPED_TRACE(document.TrType);

@@ -28,7 +28,8 @@ void FROTRANSFERDTL() {
                    .actions = "Access|Price|ExtraField|Insert Lot|Change Lot|Delete Lot|Description|Insert Remarks|"
                               "Change Remarks|Delete Remarks|Additional Remarks",
                    .entryMode = GLO.TRANSFERLOCBC,
-                   .titlePrefix = "RO Transfer Dtl - "});
+                   .titlePrefix = "RO Transfer Dtl - ",
+                   .costColumnsStayWithheld = true});
     addReplenishmentRules(form, {.find = findOrderLine,
                                  .pick = pickOrderLine,
                                  .arrivingDetailDeleteWording = "Cannot delete lot detail to % transaction detail"});

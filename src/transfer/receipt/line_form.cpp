@@ -39,7 +39,8 @@ void FRORECEIPTDTL() {
                    .actions = "Access|Price|ExtraField|Insert Lot|Change Lot|Delete Lot|Description|Insert Remarks|"
                               "Change Remarks|Delete Remarks|Quantity|Additional Remarks",
                    .entryMode = GLO.TRANSFERLOCBC,
-                   .titlePrefix = "RO Receipt Dtl - "});
+                   .titlePrefix = "RO Receipt Dtl - ",
+                   .costColumnsStayWithheld = true});
     form.window.on(Stage::PrimeFields, [] { INT2.ROTNo = INT4.TrManualRef2; });
     form.rights.without("Quantity", {.disables = {"?GROUPQUANTITY"}});
     addReplenishmentRules(
