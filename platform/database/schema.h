@@ -9,7 +9,7 @@
 namespace stock {
 
 /// Raise it with every change to schema/*.sql that a database in use would not have.
-inline constexpr int schemaVersion = 4;
+inline constexpr int schemaVersion = 5;
 
 struct SchemaFile {
     std::string_view name;

@@ -8,8 +8,8 @@ const Table& GLCOA::table() {
     using Record = GLCOA;
     static const Table table{"GLCOA",
                              KEY1,
-                             {COLUMN(COAID), COLUMN(Code, 100), COLUMN(EntityID, 10), COLUMN(Blocked, Short),
-                              COLUMN(LongDesc, 100), COLUMN(SystemAcc_, Short)}};
+                             {COLUMN(COAID), COLUMN(Code, 100), COLUMN(EntityID, 10), COLUMN(CashAccountID, 10),
+                              COLUMN(Blocked, Short), COLUMN(LongDesc, 100), COLUMN(SystemAcc_, Short)}};
     return table;
 }
 thread_local File<GLCOA> GLC7{"GLC7"};

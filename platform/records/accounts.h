@@ -11,12 +11,14 @@ struct GLCOA {
     int COAID = 0;
     std::string Code;
     std::string EntityID;
+    std::string CashAccountID;  ///< The cash or bank account of the cash book that it stands for; empty for any other.
     int Blocked = 0;
     std::string LongDesc;
     int SystemAcc_ = 0;  ///< 0 for an ordinary account, else its class of system account.
 
     static constexpr TableKey KEY1{"COAID"};
     static constexpr TableKey CODE_{"Code, COAID"};
+    static constexpr TableKey FK_GLCOA_REFERENCE_CACASHACCOUNTS{"CashAccountID, COAID"};
     static const Table& table();
 };
 extern thread_local File<GLCOA> GLC7;

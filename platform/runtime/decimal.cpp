@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -126,7 +127,10 @@ struct Decimal::Builder {
             if (places == 0) return invalid();
             lastDropped = magnitude.divideBy(10);
         }
-        const auto units = static_cast<Units>(magnitude.narrowed() + (lastDropped >= 5));
+        if (lastDropped >= 5) magnitude = magnitude.plus(Wide(1), 1);
+        // A carry into a thirty-ninth digit, as when 99.95 becomes 100.0, leaves a zero to give up.
+        if (magnitude >= limit) return fitted(magnitude, places, negative);
+        const auto units = static_cast<Units>(magnitude.narrowed());
         return of(negative ? -units : units, places);
     }
 
@@ -169,9 +173,19 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
 }
 
 Decimal Decimal::fromReal(double real) {
-    std::array<char, 400> text;  // The smallest double has 324 places.
-    const char* end = std::to_chars(text.begin(), text.end(), real, std::chars_format::fixed).ptr;
-    return parse({text.data(), end}).value_or(Builder::invalid());
+    if (!std::isfinite(real)) return Builder::invalid();
+    // The shortest digits that read back as `real`, and the power of ten that they go with: "-1.2345e+23". Written
+    // out in full, 1e23 would be its binary value, 99999999999999991611392.
+    std::array<char, 32> text;
+    const std::string_view written(text.data(),
+                                   std::to_chars(text.begin(), text.end(), real, std::chars_format::scientific).ptr);
+    const std::size_t mark = written.find('e');
+    const Decimal digits = parse(written.substr(0, mark)).value();
+    std::string_view power = written.substr(mark + 1);
+    if (power.starts_with('+')) power.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    return scaled(digits.units_, digits.places_ - exponent);
 }
 
 Decimal Decimal::rounded(int places) const {
@@ -185,10 +199,20 @@ Decimal Decimal::abs() const { return units_ < 0 ? -*this : *this; }
 
 std::optional<std::int64_t> Decimal::toScaled(int places) const {
     if (!valid()) return std::nullopt;
-    const Decimal number = rounded(places);
-    const Decimal whole = scaled(number.units_, number.places_ - places).rounded(0);
-    if (!whole.valid() || whole.units_ != static_cast<std::int64_t>(whole.units_)) return std::nullopt;
-    return static_cast<std::int64_t>(whole.units_);
+    // Worked out in full rather than through rounded(), whose 38 digits may not hold a rounding whose scaled value
+    // fits: the largest number to -20 places is 10^18.
+    const int digits = places - places_;
+    if (units_ == 0 || digits < -maxDigits) return 0;
+    if (digits > maxDigits) return std::nullopt;
+    Wide magnitude = Wide::shifted(units_, digits);
+    if (digits < 0) {
+        const Magnitude divisor = powersOfTen[-digits];
+        if (magnitude.divideBy(divisor) >= divisor / 2) magnitude = magnitude.plus(Wide(1), 1);
+    }
+    const Magnitude most = static_cast<Magnitude>(std::numeric_limits<std::int64_t>::max()) + (units_ < 0);
+    if (magnitude > Wide(most)) return std::nullopt;
+    const auto units = static_cast<Units>(magnitude.narrowed());
+    return static_cast<std::int64_t>(units_ < 0 ? -units : units);
 }
 
 double Decimal::toReal() const {

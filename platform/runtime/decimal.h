@@ -29,7 +29,8 @@ public:
     static Decimal scaled(Units units, int places);
     /// Plain notation only: an optional sign, digits, an optional point.
     static std::optional<Decimal> parse(std::string_view text);
-    /// The shortest decimal that reads back as `real`.
+    /// The shortest decimal that reads back as `real`, rounded to `maxPlaces`. From 10^38 on, as for an infinity or
+    /// NaN, the number is not valid.
     static Decimal fromReal(double real);
 
     bool valid() const { return places_ >= 0; }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <tuple>
 
 #include "platform/runtime/value.h"
 
@@ -25,8 +29,12 @@ TEST(Decimal, CalculatesExactly) {
         {largest / 7, "14285714285714285714285714285714285714"},
         {largest / 300000000000000000.00000000000000000001_d, "333333333333333333333.33333333333333332"},
         {Decimal::scaled(15, -2), "1500"},
+        {9999999999999999999999999999999999.99995_d, "10000000000000000000000000000000000"},
         {Decimal::fromReal(0.1), "0.1"},
         {Decimal::fromReal(5e-324), "0"},
+        {Decimal::fromReal(1e23), "100000000000000000000000"},
+        {Decimal::fromReal(-1.2345678901234568e20), "-123456789012345680000"},
+        {Decimal::fromReal(9.999999999999998e37), "99999999999999980000000000000000000000"},
     };
     for (const auto& [result, expected] : cases) EXPECT_EQ(result.toString(), expected);
 }
@@ -50,14 +58,42 @@ TEST(Decimal, ComparesByValue) {
 
 TEST(Decimal, OverflowSpreadsAndNoFieldAcceptsIt) {
     Decimal4 amount;
-    for (const Decimal& broken : {largest + 1, -largest - largest, largest * largest, largest / 0.1_d, Decimal(1) / 0,
-                                  Decimal::fromReal(1e300), Decimal::fromReal(NAN)}) {
+    // Also where only the rounding carries into a thirty-ninth digit: the product ends in 99.9168.
+    for (const Decimal& broken :
+         {largest + 1, -largest - largest, largest * largest, largest / 0.1_d, Decimal(1) / 0, largest + 0.5_d,
+          -117283776 * 852632848383053424200803357490.8093_d,
+          Decimal::parse("99999999999999999999999999999999999999.5").value(), Decimal::fromReal(1e38),
+          Decimal::fromReal(-1e300), Decimal::fromReal(NAN), Decimal::fromReal(INFINITY)}) {
         EXPECT_FALSE((broken * 0 + 1).rounded(2).valid());
         EXPECT_GT(broken, largest);
         EXPECT_FALSE(broken.toScaled(0));
         EXPECT_FALSE(FieldRef(amount).fits(broken));
     }
     EXPECT_FALSE((922337203685477.5808_d).toScaled(4));
+}
+
+TEST(Decimal, ScalesToAWholeNumberOnlyWhenItFits) {
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<Decimal, int, std::optional<std::int64_t>> cases[] = {
+        {922337203685477.5807_d, 4, most},
+        {-922337203685477.5808_d, 4, least},
+        {-0.00005_d, 4, -1},
+        {1, 19, std::nullopt},
+        {0, 60, 0},
+        {1250, -2, 13},
+        {-1249.99_d, -2, -12},
+        {922337203685477580750_d, -2, std::nullopt},
+        {-922337203685477580750_d, -2, least},
+        {9999999999999999999999.99999999999999999999_d, -3, std::nullopt},
+        {largest, -1, std::nullopt},
+        {largest, -19, std::nullopt},
+        {largest, -20, 1000000000000000000},
+        {-largest, -38, -1},
+        {largest, -39, 0},
+    };
+    for (const auto& [number, places, scaled] : cases)
+        EXPECT_EQ(number.toScaled(places), scaled) << number << " " << places;
 }
 
 TEST(Decimal, ReadsOnlyPlainNotation) {

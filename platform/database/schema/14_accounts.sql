@@ -4,12 +4,14 @@ create table DBA.GLCOA (
     COAID integer not null,
     Code varchar(100) not null default '',
     EntityID varchar(10) not null default '',
+    CashAccountID varchar(10) not null default '',
     Blocked smallint not null default 0,
     LongDesc varchar(100) not null default '',
     SystemAcc_ smallint not null default 0,
     primary key (COAID)
 );
 create index GLCOA_Code on DBA.GLCOA (Code, COAID);
+create index GLCOA_CashAccountID on DBA.GLCOA (CashAccountID, COAID);
 
 create table DBA.INRP_ContraAccList (
     ListID varchar(10) not null,
