@@ -59,6 +59,9 @@ void addRatePeriod(HeaderForm& form, std::function<bool()> suspendsLines) {
     window.on(Stage::NextRecord, [&form] { form.shown.CURRRATECOM = 0; });
     window.on(Stage::Reset, [] { ZKX3.find(INT4.XRPeriod); });
     window.on(Stage::AcceptAll, [] { return ZKX3.find(INT4.XRPeriod) ? none : silently(periodControl); });
+    // A locked document keeps its rate period: its approved lines keep the values of the period that they were
+    // approved in, and a posted document those that went to the ledger, so another period would leave the header at
+    // odds with them.
     form.locks({periodLookup});
 
     const auto take = [&form, suspendsLines = std::move(suspendsLines)](int wanted) {
