@@ -48,6 +48,21 @@ bool keepsFormats(const std::string& file) {
 
 int rowPitch() { return lineHeight() - 2; }
 
+/// Rows that are chosen whole, one line high, and never edited in place. A click on a header sorts; Qt would have it
+/// select the column.
+void showAsList(QTableView& view) {
+    view.verticalHeader()->hide();
+    view.verticalHeader()->setMinimumSectionSize(rowPitch());
+    view.verticalHeader()->setDefaultSectionSize(rowPitch());
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setAlternatingRowColors(true);
+    view.setShowGrid(false);
+    view.setAutoScroll(false);
+    QObject::disconnect(view.horizontalHeader(), SIGNAL(sectionPressed(int)), &view, nullptr);
+    QObject::disconnect(view.horizontalHeader(), SIGNAL(sectionEntered(int)), &view, nullptr);
+}
+
 int startingCharacters(const ListColumn& column) {
     const Picture& picture = column.picture;
     if (column.width > 0) return column.width;
@@ -173,20 +188,11 @@ public:
         setSelectionModel(grid->selectionModel());
         setItemDelegate(grid->itemDelegate());
         horizontalHeader()->setSectionsMovable(false);
-        verticalHeader()->hide();
-        verticalHeader()->setMinimumSectionSize(rowPitch());
-        verticalHeader()->setDefaultSectionSize(rowPitch());
+        showAsList(*this);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
-        setSelectionBehavior(SelectRows);
-        setEditTriggers(NoEditTriggers);
-        setAlternatingRowColors(true);
-        setShowGrid(false);
-        setAutoScroll(false);
-        disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
-        disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
         connect(horizontalHeader(), &QHeaderView::sectionClicked, grid->horizontalHeader(),
                 &QHeaderView::sectionClicked);
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
@@ -219,19 +225,9 @@ Qt::Alignment headerAlignmentOf(HeaderAlignment alignment, Qt::Alignment values)
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     setHorizontalHeader(new Header(this));
     setItemDelegate(new CellPainter(this));
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(rowPitch());
-    verticalHeader()->setDefaultSectionSize(rowPitch());
+    showAsList(*this);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(ScrollPerPixel);
-    setSelectionBehavior(SelectRows);
-    setEditTriggers(NoEditTriggers);
-    setAlternatingRowColors(true);
-    setShowGrid(false);
-    setAutoScroll(false);
-    // A click on a header sorts; Qt would have it select the column.
-    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
-    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (!fitting_) columns_[column].sizedByUser = true;
         followFrozen();
