@@ -5,6 +5,7 @@
 #include "platform/records/lots.h"
 #include "platform/records/stock.h"
 #include "platform/routines/conversions.h"
+#include "platform/routines/outstanding_rules.h"
 #include "platform/routines/stored_document.h"
 #include "platform/runtime/language.h"
 #include "platform/siblings/locked_document.h"
@@ -39,6 +40,7 @@ private:
     Refusal needsQuantity() const;
     Refusal needsRoom() const;
     Refusal atMost(const char* text, const Decimal& limit) const;
+    std::optional<Decimal> servedLeft() const;
     Decimal stockForLine() const;
     Status totalIntoLine();
 
@@ -147,6 +149,9 @@ Refusal LotForm::needsRoom() const {
     if ((!leaves() && !line_.hasCompanion()) || INTL.Qty <= stored_.Qty) return none;
     const auto others =
         orRefuse(db().scalar<Decimal>(sql("select sum(Qty) from DBA.INTransLot where ?", ofLine(INTL)))) - stored_.Qty;
+    // What the order or simulation line that the line serves has left holds wherever the lots leave from.
+    if (const std::optional<Decimal> left = servedLeft())
+        if (Refusal refusal = atMost("The lots exceed the outstanding quantity.", *left - others)) return refusal;
     if (call_.orderLinked)
         if (Refusal refusal = atMost("The lots exceed the outstanding quantity.", call_.available - others))
             return refusal;
@@ -163,6 +168,12 @@ Refusal LotForm::atMost(const char* text, const Decimal& limit) const {
     return {warning(translated(text) + "|" + translated("Maximum quantity for this lot") + " = " +
                     std::max(limit, Decimal()).toString() + " " + item_.Inventory_Unit),
             "?INTL:QT"};
+}
+
+std::optional<Decimal> LotForm::servedLeft() const {
+    File<INTRANSHDR> document;
+    if (!document.find(line_.SiteID, line_.Sys)) return std::nullopt;
+    return orRefuse(outstandingForLine(document.record(), line_.record()));
 }
 
 /// The line's own saved quantity is already off the balance.

@@ -180,6 +180,14 @@ TEST_P(TransferLine, AConsignmentIsValuedPerPieceAndHeldToTheCreditLimit) {
     EXPECT_EQ(changeLine(document).type("?INT2:QT", "2.5").message(), "Credit Limit Exceeded");
     clerk.type("?INT2:QT", "1.5");
     save();
+
+    // A line may always shrink, also at a location that is already past its limit; it may not grow there.
+    company.run("update DBA.INLocation set CreditLimit=1000.0 where LocationID='DEALER';");
+    EXPECT_EQ(changeLine(document).type("?INT2:QT", "2").message(), "Credit Limit Exceeded");
+    EXPECT_EQ(clerk.type("?INT2:QT", "1").message(), "");
+    EXPECT_TRUE(clerk.canUse("?OK"));
+    save();
+    EXPECT_EQ(storedLine(document).GrossAmt, 1200);
 }
 
 TEST_P(TransferLine, ALineWhoseToLocationIsGoneKeepsItsPriceInSight) {

@@ -171,6 +171,50 @@ TEST_P(Outstanding, ALineAndItsLotsCannotOutgrowTheirOrderLine) {
     EXPECT_TRUE(succeeded(line.store()));
 }
 
+// Whoever stores them, and whatever the stock allows, a location transfer line and its lots take no more than the
+// cost-simulation or sales order line that they serve has left.
+TEST_P(Outstanding, ALocationTransferLineAndItsLotsCannotOutgrowWhatTheyServe) {
+    company.run("update DBA.INLocation set AllowMinus=1 where LocationID in ('MAIN-A', 'MAIN-LOT');");
+    putStock("LOT", "MAIN-LOT", 2, 0, {{"A", 1}, {"B", 1}});
+    putOrder({"SO1", OrderCode::Sales, {{"BOLT", 5, "", "MAIN-B"}, {"LOT", 5, "", "MAIN-B"}}});
+    putOrder({"CS1", OrderCode::Simulation, {{"BOLT", 4, "", "MAIN-A"}, {"LOT", 4, "", "MAIN-LOT"}}});
+    struct Served {
+        std::string INTRANSDTL::*link;
+        const char* number;
+        Decimal left;
+        const char* refusal;
+    };
+    for (const Served& served :
+         {Served{&INTRANSDTL::InvoiceNo, "CS1", 4, "Maximum cost simulation quantity = 4 PCS"},
+          Served{&INTRANSDTL::OrderNo, "SO1", 5, "Maximum outstanding order quantity = 5 PCS"}}) {
+        SCOPED_TRACE(served.number);
+        const auto serving = [&](int lineNo) {
+            return [&, lineNo](INTRANSDTL& line) {
+                line.*served.link = served.number;
+                line.OrderLineNo = lineNo;
+            };
+        };
+        const INTRANSDTL bolts =
+            putLine(putDocument({.type = "LT", .from = "MAIN-A", .to = "MAIN-B"}), {"BOLT", "", 1, 0, {}, serving(1)});
+        File<INTRANSDTL> line;
+        ASSERT_TRUE(line.find(bolts.SiteID, bolts.Sys, bolts.LineNo));
+        line.QT = line.Qty = served.left + 0.0001_d;
+        EXPECT_EQ(errorOf(line.store()), served.refusal);
+        line.QT = line.Qty = served.left;
+        EXPECT_TRUE(succeeded(line.store()));
+
+        const INTRANSDTL lots = putLine(putDocument({.type = "LT", .from = "MAIN-LOT", .to = "MAIN-B"}),
+                                        {"LOT", "", 1, 0, {{"A", 1}}, serving(2)});
+        EXPECT_EQ(errorOf(addLotTo(lots, "B", served.left, {})), served.refusal);
+        EXPECT_TRUE(succeeded(addLotTo(lots, "B", served.left - 1, {})));
+        ASSERT_TRUE(line.find(lots.SiteID, lots.Sys, lots.LineNo));
+        line.QT = line.Qty = served.left;
+        EXPECT_TRUE(succeeded(line.store()));
+    }
+    EXPECT_EQ(stockOf("BOLT", "MAIN-A"), 91);
+    EXPECT_EQ(stockOf("LOT", "MAIN-LOT"), -7);
+}
+
 TEST_P(Outstanding, SimultaneousUsersCannotTogetherExceedAnOrderLine) {
     std::vector<INTRANSDTL> lines;
     for (const char* from : {"MAIN-A", "MAIN-B", "MAIN-LOT", "MAIN-LOT2", "MAIN-MINUS", "MAIN-A"}) {

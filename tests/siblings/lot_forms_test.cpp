@@ -2,6 +2,7 @@
 #include "src/frame/outside_procedures.h"
 #include "tests/support/books.h"
 #include "tests/support/clerk.h"
+#include "tests/support/orders.h"
 
 namespace stock {
 namespace {
@@ -97,6 +98,26 @@ TEST_P(LotForms, LotsOfATransferArriveAtTheCompanionWithinOrderAndStock) {
     EXPECT_EQ(clerk.message(), "The lots exceed the stock of the location.|Maximum quantity for this lot = 5 PCS");
     enter("NEW", "3");
     EXPECT_EQ(company.value<int>("select LineNo from DBA.INTransLot where TransCode=22"), 2);
+}
+
+// The line serves no order, and the lot form's maximum is not what holds it: the simulation line is.
+TEST_P(LotForms, LeavingLotsStayWithinTheSimulationLineWhereTheLocationMayGoBelowZero) {
+    company.run("update DBA.INLocation set AllowMinus=1 where LocationID='MAIN-LOT';");
+    putStock("LOT", "MAIN-LOT", 1, 0, {{"A", 1}});
+    putOrder({"CS1", OrderCode::Simulation, {{"LOT", 4, "", "MAIN-LOT"}}});
+    const auto servingSimulation = [](INTRANSDTL& line) {
+        line.InvoiceNo = "CS1";
+        line.OrderLineNo = 1;
+    };
+    workOn(putDocument(
+        {.type = "LT", .from = "MAIN-LOT", .to = "MAIN-B", .lines = {{.item = "LOT", .with = servingSimulation}}}));
+    clerk.open(leavingLot(30), Request::Insert);
+    enter("A", "5");
+    EXPECT_EQ(clerk.message(), "The lots exceed the outstanding quantity.|Maximum quantity for this lot = 4 PCS");
+    EXPECT_EQ(ofLine("Qty"), 0);
+    enter("A", "4");
+    EXPECT_EQ(ofLine("Qty"), 4);
+    EXPECT_EQ(lotStockOf("LOT", "MAIN-LOT", "A"), -3);
 }
 
 TEST_P(LotForms, ASerialNumberIsOnePieceAndInStockOnce) {

@@ -37,7 +37,8 @@ void ConsignedLine::priceItem() {
 }
 
 Refusal ConsignedLine::checkCredit() {
-    if (credit() && INT2.TransferAmt > *credit()) {
+    // A line may always shrink, even at a location that is already past its limit.
+    if (credit() && INT2.TransferAmt > *credit() && INT2.TransferAmt > ownAmount_) {
         form_.leaveOnlyCancel();
         return Message{"Credit Limit Exceeded", "Location Transfer"};
     }
@@ -70,6 +71,7 @@ const std::optional<Decimal>& ConsignedLine::credit() {
 
 void ConsignedLine::readCredit(const Decimal& ownAmount) {
     creditId_ = INT2.LocationID2;
+    ownAmount_ = ownAmount;
     credit_.reset();
     const std::optional<INLOCATION>& dealer = destination().dealer;
     if (!dealer || dealer->IgnoreCL_ != 0) return;

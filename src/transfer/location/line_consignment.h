@@ -36,6 +36,8 @@ private:
     /// The To location for which `credit_` was read.
     std::string creditId_;
     std::optional<Decimal> credit_;
+    /// What the stored line brings to that location.
+    Decimal ownAmount_;
 };
 
 }  // namespace stock
