@@ -115,9 +115,13 @@ std::optional<int> FILEDROPCLASS::rowOf(const Value& stored) const {
     return std::nullopt;
 }
 
-void FILEDROPCLASS::showStored() {
+void FILEDROPCLASS::showStored(bool always) {
     if (stored_ == control_.traits().field) return;
-    if (const std::optional<int> row = rowOf(stored_.get()))
+    const std::optional<int> row = rowOf(stored_.get());
+    std::pair<std::string, std::string> shown{stored_.get().asText(), row ? control_.choices[*row] : ""};
+    if (!always && lastShown_ == shown) return;
+    lastShown_ = std::move(shown);
+    if (row)
         control_.choose(*row);
     else
         control_.traits().field.clear();
@@ -127,7 +131,7 @@ void FILEDROPCLASS::showStored() {
 void FILEDROPCLASS::takeChoice(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= values_.size()) return;
     stored_.set(values_[row]);
-    showStored();
+    showStored(true);
 }
 
 }  // namespace stock

@@ -34,7 +34,9 @@ public:
     void SetFilter(std::string expression, Bindings names = {});
 
     /// Reads the rows again if forced or if the range or the filter is another, and shows the row that the stored
-    /// field names, or none. The window's Reset does this for every drop list.
+    /// field names, or none. The window's Reset does this for every drop list. A text that a rule has put in the
+    /// control's field in place of the row's (a price list by its description) stays while the stored value and the
+    /// text of its row are the ones last shown.
     void Reset(bool force = false);
     /// Whether a row has this stored value.
     bool offers(const Value& stored);
@@ -44,7 +46,7 @@ private:
     Status fill();
     Result<std::vector<ResultRow>> passingFilter(std::vector<ResultRow> rows);
     std::optional<int> rowOf(const Value& stored) const;
-    void showStored();
+    void showStored(bool always = false);
     void takeChoice(int row);
 
     Control& control_;
@@ -60,6 +62,8 @@ private:
     bool filterIsNew_ = false;
     /// The stored value of each of the control's choices.
     std::vector<Value> values_;
+    /// The stored value and the text of its row when the control last showed it; none before it first did.
+    std::optional<std::pair<std::string, std::string>> lastShown_;
 };
 
 }  // namespace stock

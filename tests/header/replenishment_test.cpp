@@ -50,6 +50,15 @@ TEST_P(ReplenishmentHeader, AFromLocationTypedBeforeTheOrderIsCheckedWithIt) {
     EXPECT_EQ(clerk.type("?INT4:LOCATIONID2", "MAIN-B").message(), "It cannot be changed");
 }
 
+TEST_P(ReplenishmentHeader, TheToLocationThatATransferHasIsNoChange) {
+    insert(shipment).type("?INT4:LOCATIONID", "MAIN-A");
+    EXPECT_THAT(typeOrder("RO1").column("Qty"), ElementsAre("50.00"));
+    clerk.press("?DELETE").yes();
+    EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "TRANSIT").column("Qty"), IsEmpty());
+    EXPECT_TRUE(gateIsOpen());
+    cancel();
+}
+
 TEST_P(ReplenishmentHeader, AnOrdersFromLocationIsOfTheDocumentsSiteEntityAndRange) {
     company.run(
         "insert into DBA.INWarehouse (ID, Description, SiteID, EntityID) values ('MAIN2', 'Other books', 'MAIN', 'E2');"
@@ -151,7 +160,9 @@ TEST_P(ReplenishmentHeader, AReceiptTakesRouteTaxDataAndLinesFromItsShipment) {
     EXPECT_THAT(pick(plain).column("Qty"), ElementsAre("4.00"));
     EXPECT_EQ(clerk.text("?INT4:CUSTTAXTO") + clerk.text("?INT4:TAXINVOICENO"), "");
     clerk.press("?DELETE").yes();
-    EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "EAST-A").column("Qty"), ElementsAre("4.00"));
+    // The To location that the receipt has is no change; one that cannot receive is put back and opens the gate.
+    EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "EAST-A").column("Qty"), IsEmpty());
+    EXPECT_THAT(clerk.type("?INT4:LOCATIONID2", "TRANSIT").column("Qty"), ElementsAre("4.00"));
 }
 
 TEST_P(ReplenishmentHeader, ARefusedOrderTakesTheShipmentAndItsTaxDataAway) {

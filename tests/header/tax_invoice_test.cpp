@@ -70,6 +70,9 @@ TEST_P(TaxInvoice, AKeptCustomerShowsItsPriceListByDescription) {
             EXPECT_EQ(clerk.text("?INT4:CUSTTAXTO") + "/" + clerk.text("?PRICESTR"), "C1/Retail prices");
             EXPECT_EQ(shown().PriceID, "RETAIL");
             EXPECT_EQ(clerk.text("?INT4:TAXINVOICEDATE"), typed(document.TrDate));
+            // The window shown afresh keeps the description, until the price list is chosen again.
+            EXPECT_EQ(clerk.press("?CALLLOOKUP:8").press("?EXIT").text("?PRICESTR"), "Retail prices");
+            EXPECT_EQ(clerk.choose("?PRICESTR", "RETAIL").text("?PRICESTR"), "RETAIL");
             cancel();
         }
     }

@@ -71,8 +71,9 @@ public:
         const auto from = [this](const std::string& wanted) { return thenGate(form_, takeFrom(wanted)); };
         onEntry(form.window, from_.control, from_.id, from);
         onLookUp(form.window, "?CALLLOOKUP", from_.id, INL.LocationID, SELECTLOCATION_TRO, from);
-        onEntry(form.window, to_.control, to_.id,
-                [this](const std::string& wanted) { return thenGate(form_, takeTo(wanted)); });
+        // The To location that the transfer already has changes nothing, unlike the From location.
+        onChange(form.window, to_.control, to_.id,
+                 [this](const std::string& wanted) { return thenGate(form_, takeTo(wanted)); });
         form.on(Moment::EntityChosen, [this] { dropUnfitFrom(); });
     }
 

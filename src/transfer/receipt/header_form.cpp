@@ -73,7 +73,7 @@ public:
         const auto to = [this](const std::string& wanted) {
             return takeTo(wanted, needsUsersWarehouse(isOfDocumentsSiteAndEntity));
         };
-        onEntry(form.window, to_.control, to_.id, to);
+        onChange(form.window, to_.control, to_.id, to);
         onLookUp(form.window, "?CALLLOOKUP", to_.id, INL.LocationID, SELECTLOCATION_TROR, to);
         form.on(Moment::EntityChosen, [this] { dropOrderOfOtherEntity(); });
     }
@@ -101,9 +101,10 @@ private:
     }
 
     /// A location that cannot receive is put back and the gate still looks at the receipt. One of a warehouse that the
-    /// receipt may not use is put back with no further effect: no line is redirected and nothing is copied.
+    /// receipt may not use is put back with no further effect: no line is redirected and nothing is copied. So is the
+    /// location that the receipt already has.
     Refusal takeTo(const std::string& wanted, const LocationCheck& needsWarehouse) {
-        if (wanted == to_.id) return thenGate(form_, none);
+        if (wanted == to_.id) return none;
         const auto needsFreeLines = [this](const INLOCATION& location) {
             return to_.id.empty() ? none : needsNoLines(location);
         };
