@@ -382,7 +382,9 @@ void Grid::followFrozen() {
     header.setFixedHeight(horizontalHeader()->height());
     header.setSortIndicator(horizontalHeader()->sortIndicatorSection(), horizontalHeader()->sortIndicatorOrder());
     header.viewport()->update();
-    frozen_->setGeometry(frameWidth(), frameWidth(), width, horizontalHeader()->height() + viewport()->height());
+    // Frozen columns wider than the list are cut at its edge, and leave its scroll bar free.
+    frozen_->setGeometry(frameWidth(), frameWidth(), std::min(width, viewport()->width()),
+                         horizontalHeader()->height() + viewport()->height());
 }
 
 void Grid::keepFrozenInPlace(int logical, int from, int to) {

@@ -4,19 +4,29 @@
 
 namespace stock {
 
-Element searchBar(Picture locator) {
+Element searchBar(SearchBarShape shape) {
+    const auto sortButton = [&](SortButton place) {
+        return when(shape.sortButton == place,
+                    button("?SORTBUTTON", "")
+                        .icon(Icon::Sort)
+                        .tip("Click again for reverse sorting,\r\nwithout changing the sort by."));
+    };
     return Row{
         label("?SEARCHPROMPT", "Sea&rch:"),
         button("?BUTTONLOCATORCLEAR", "").icon(Icon::Clear).tip("Clear Locator").skipped(),
-        entry("?LOCATOR", {}, locator).tip("Enter search data and press tab..."),
+        std::move(shape.beforeLocator),
+        entry("?LOCATOR", {}, shape.locator).tip("Enter search data and press tab..."),
+        std::move(shape.afterLocator),
         stretch(),
+        sortButton(SortButton::BeforePrompt),
         label("?QMBSORTPROMPT", "Sort By:"),
+        sortButton(SortButton::BeforeChoices),
         Element(ControlKind::Drop, "?SORTLIST").width(20),
-        button("?SORTBUTTON", "")
-            .icon(Icon::Sort)
-            .tip("Click again for reverse sorting,\r\nwithout changing the sort by."),
+        sortButton(SortButton::AfterChoices),
     };
 }
+
+Element searchBar(Picture locator) { return searchBar(SearchBarShape{.locator = std::move(locator)}); }
 
 Element browseList(std::vector<ListColumn> columns) {
     return list("?LIST", std::move(columns)).tip("Browsing Records");

@@ -9,7 +9,20 @@
 // The pieces that windows with a list are made of.
 namespace stock {
 
+/// Where ?SORTBUTTON stands in a search bar, and so where Tab reaches it.
+enum class SortButton { AfterChoices, BeforeChoices, BeforePrompt };
+
+/// What tells one window's search bar from another's.
+struct SearchBarShape {
+    Picture locator = "@s25";
+    SortButton sortButton = SortButton::AfterChoices;
+    /// Beside the locator, where the window numbers it.
+    Element beforeLocator;
+    Element afterLocator;
+};
+
 /// ?SEARCHPROMPT, ?BUTTONLOCATORCLEAR, ?LOCATOR, ?QMBSORTPROMPT, ?SORTLIST and ?SORTBUTTON, for QMBSQL1::InitLocator().
+Element searchBar(SearchBarShape shape);
 Element searchBar(Picture locator = "@s25");
 
 /// ?LIST, the list of a browse or a pick list.

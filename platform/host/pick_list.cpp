@@ -8,13 +8,13 @@ namespace stock {
 namespace {
 
 WindowDefinition definitionOf(const PickList& list) {
-    Element rows = browseList(list.columns);
+    Element rows = browseList(list.columns).frozen(list.frozenColumns);
     if (!list.formatFile.empty()) {
         rows.traits.formatName = list.name;
         rows.traits.formatFile = list.formatFile;
     }
     return {list.title, Column{
-                            searchBar(list.locatorPicture),
+                            searchBar({.locator = list.locatorPicture, .sortButton = list.sortButton}),
                             Row{rows, list.details},
                             Buttons{selectButton(), group("", list.buttons), list.exit, group("", list.lastButtons)},
                         }};

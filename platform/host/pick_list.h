@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/browse.h"
+#include "platform/host/list_layout.h"
 
 namespace stock {
 
@@ -30,6 +31,8 @@ struct PickList {
     std::reference_wrapper<FILEMANAGER> file;
     std::vector<Relation> joins;
     std::vector<ListColumn> columns;
+    /// The first so many columns stay in place when the list scrolls sideways.
+    int frozenColumns = 0;
     /// Without any, every column with a header is one.
     std::vector<SortChoice> sorts;
     /// Each file goes by its prefix.
@@ -48,6 +51,7 @@ struct PickList {
     /// one they do not.
     std::string formatFile;
     Picture locatorPicture = "@s25";
+    SortButton sortButton = SortButton::AfterChoices;
     /// Beside the list: displays of the highlighted row.
     Element details;
     /// Between Select and Exit.

@@ -86,7 +86,8 @@ Relation stockOfLineItem(FILEMANAGER& stock) {
 
 void addQuantityOnHand(PickList& list, int transCode) {
     list.joins.push_back(stockOfLineItem(VIN));
-    addSortable(list, column("Qty On Hand", VIN.EndQty, listQuantityPicture(transCode), quantityWidth));
+    addSortable(list, headerAligned(HeaderAlignment::Left,
+                                    column("Qty On Hand", VIN.EndQty, listQuantityPicture(transCode), quantityWidth)));
 }
 
 void addNetStock(PickList& list, int transCode) {
@@ -103,7 +104,10 @@ void addNetStock(PickList& list, int transCode) {
     list.joins.insert(list.joins.end(), {stockOfLineItem(VSOA), stockOfLineItem(VPO), stockOfLineItem(VST)});
     const Picture picture = listQuantityPicture(transCode);
     for (const Figure& figure : figures) {
-        list.columns = list.columns + headed("Quantity", {column(figure.header, figure.field, picture, quantityWidth)});
+        // Their headers are centred, as is the heading that they share.
+        list.columns = list.columns +
+                       headed("Quantity", {headerAligned(HeaderAlignment::Centre,
+                                                         column(figure.header, figure.field, picture, quantityWidth))});
         list.sorts.push_back({figure.sortText, figure.field});
     }
 }

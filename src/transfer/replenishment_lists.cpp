@@ -38,26 +38,37 @@ void pickOrder(PickList list) {
     window.Run();
 }
 
+ListColumn lineNumberColumn(std::string header, FieldRef lineNo) {
+    return headerAligned(HeaderAlignment::Left, column(std::move(header), lineNo, "@n-7"));
+}
+
 PickList outstandingLines(std::string name, FILEMANAGER& view, OutstandingGoods& goods, int& lineNo,
                           const std::string& outstanding, const Sql& filter) {
     const Picture quantity = listQuantityPicture(TransCode::Transfer);
     const bool byItem = GLO.TRANSFERLOCBC != 0 && !INT2.ItemID.empty();
     const Sql ofItem = sql("?.ItemID=?", Sql::trusted(std::string(view.prefix())), INT2.ItemID);
-    return {
-        .name = std::move(name),
-        .title = "Select Line No from Replenishment Order",
-        .file = view,
-        .columns = {column("Line No", lineNo, "@n-7"), column("Item ID", goods.ItemID, "@s30", 16),
-                    column("Description", goods.Description, "@s250", 25),
-                    column(outstanding + " QT", goods.QTOutStanding, quantity, 14), column("", goods.UnitID, "@s5"),
-                    column(outstanding + " Qty", goods.QtyOutStanding, quantity, 14), column("", goods.QtyUnit, "@s5")},
-        .sorts = {{"Line No", lineNo},
-                  {"Item ID", goods.ItemID},
-                  {"Description", goods.Description},
-                  {"OutStanding QT", goods.QTOutStanding},
-                  {"OutStanding Qty", goods.QtyOutStanding}},
-        .filter = filter && (byItem ? ofItem : Sql()),
-        .startsAt = lineNo};
+    // The line, its goods and what is still to come of them stay in sight whatever the user scrolls to.
+    const std::vector<ListColumn> goodsColumns{
+        lineNumberColumn("Line No", lineNo),
+        column("Item ID", goods.ItemID, "@s30", 16),
+        column("Description", goods.Description, "@s250", 25),
+        notResizable(column(outstanding + " QT", goods.QTOutStanding, quantity, 14)),
+        column("", goods.UnitID, "@s5"),
+        notResizable(column(outstanding + " Qty", goods.QtyOutStanding, quantity, 14)),
+        column("", goods.QtyUnit, "@s5")};
+    return {.name = std::move(name),
+            .title = "Select Line No from Replenishment Order",
+            .file = view,
+            .columns = goodsColumns,
+            .frozenColumns = static_cast<int>(goodsColumns.size()),
+            .sorts = {{"Line No", lineNo},
+                      {"Item ID", goods.ItemID},
+                      {"Description", goods.Description},
+                      {"OutStanding QT", goods.QTOutStanding},
+                      {"OutStanding Qty", goods.QtyOutStanding}},
+            .filter = filter && (byItem ? ofItem : Sql()),
+            .startsAt = lineNo,
+            .sortButton = SortButton::BeforeChoices};
 }
 
 }  // namespace stock

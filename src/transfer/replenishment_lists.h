@@ -17,9 +17,12 @@ std::vector<ListColumn> orderColumns(FieldRef orderToSite, FieldRef inTransit, F
 /// Runs a list of orders under the rights that all of them share.
 void pickOrder(PickList list);
 
+/// A line number of an order or a shipment, headed at its left.
+ListColumn lineNumberColumn(std::string header, FieldRef lineNo);
+
 /// A list of the lines that wait in a view, up to their quantities. It is narrowed to the item of the line in
 /// INTRANSDTL when that has one and the user enters items first. `outstanding` begins the headers of the two
-/// quantities.
+/// quantities. Its columns stay in place when it scrolls sideways; those that a list adds scroll.
 PickList outstandingLines(std::string name, FILEMANAGER& view, OutstandingGoods& goods, int& lineNo,
                           const std::string& outstanding, const Sql& filter);
 

@@ -40,30 +40,49 @@ Columns headerColumns(const char* amount) {
 
 ListColumn controlTotalColumn() { return column("Qty Control Total", INT4.ControlTotal, "@n-25.2", 12); }
 
-/// `own` is what a family adds beside the report buttons.
-WindowDefinition browseWindow(std::string title, Element list, Element own) {
+/// What a kind's window holds besides the controls of every browse, where it holds them: its empty groups, which the
+/// rights hide and show, and its own buttons. Tab follows the order of the controls.
+struct Extras {
+    Element beforeLocator;
+    Element afterLocator;
+    Element afterSelect;
+    Element afterPrints;
+    Element last;
+};
+
+WindowDefinition browseWindow(std::string title, Element list, Extras extras) {
     return {std::move(title), Column{
-        searchBar(),
+        searchBar({.beforeLocator = std::move(extras.beforeLocator), .afterLocator = std::move(extras.afterLocator)}),
         sheet("?SHEET1", {tab("?TAB1", "General", {std::move(list)})}).skipped(),
         Buttons{
             updateButtons(), selectButton(),
+            std::move(extras.afterSelect),
             stretch(),
-            button("?APPROVE", "&Approve"), button("?POST", "&Post"), button("?VOID", "Void"),
-            button("?CHANGETRNO", "Change No"),
+            button("?PREVIEW", "Pre&view"),
+            button("?APPROVE", "&Approve"),
+            group("?GROUP1", {button("?PRINT", "Print")}),
+            button("?POST", "&Post"),
+            exitButton(),
         },
         Buttons{
-            button("?PREVIEW", "Pre&view"),
-            group("?GROUP1", {button("?PRINT", "Print")}),
             group("?GROUP3", {button("?PRINT2_", "Print2"), button("?PRINT3", "Print3"),
                               button("?PRINT4", "Print4"), button("?PRINT5", "Print5")}),
-            // Holds nothing; the rights hide it without Reprint.
-            group("?GROUPREPRINT", {}),
-            std::move(own),
+            std::move(extras.afterPrints),
             stretch(),
-            exitButton(),
+            button("?VOID", "Void"),
+            button("?CHANGETRNO", "Change No"),
+            std::move(extras.last),
         },
     }};
 }
+
+/// Holds nothing; the rights hide it without Reprint.
+Element reprintGroup() { return group("?GROUPREPRINT", {}); }
+
+/// Holds nothing.
+Element secondGroup() { return group("?GROUP2", {}); }
+
+Element printTaxButton() { return button("?PRINTTAX", "Print Tax Inv"); }
 
 Sorts headerSorts(const char* entity, const char* amount, const Sorts& further) {
     Sorts sorts{{entity, INT4.EntityID}, {"Site ID", INT4.SiteID}, {"Date", INT4.TrDate}, {"No", INT4.TrNo},
@@ -72,18 +91,17 @@ Sorts headerSorts(const char* entity, const char* amount, const Sorts& further) 
     return sorts;
 }
 
-BrowseLayout adjustmentLayout(std::string title, Columns states) {
+BrowseLayout adjustmentLayout(std::string title, Columns states, Extras extras) {
     const Columns own{controlTotalColumn(),
                       column("Project ID", INT4.ProjectID, "@s10"),
                       column("Contra Account", GLC7.Code, "@s100", 14)};
-    return {browseWindow(std::move(title), browseList(states + headerColumns("Net Amount") + own),
-                         group("?GROUP2", {})),
+    return {browseWindow(std::move(title), browseList(states + headerColumns("Net Amount") + own), std::move(extras)),
             headerSorts("Entity ID", "Net Amount",
                         {{"Manual Ref 2", INT4.TrManualRef2}, {"Qty Control Total", INT4.ControlTotal},
                          {"Project ID", INT4.ProjectID}, {"Contra Account", GLC7.Code}})};
 }
 
-BrowseLayout transferLayout(std::string title, const char* entitySort, Columns own) {
+BrowseLayout transferLayout(std::string title, const char* entitySort, Columns own, Extras extras) {
     own = own + Columns{controlTotalColumn(),
                         column("From Location", INT4.LocationID, "@s10"),
                         column("To Location", INT4.LocationID2, "@s10")};
@@ -92,24 +110,37 @@ BrowseLayout transferLayout(std::string title, const char* entitySort, Columns o
     const Columns states = fixedWidths(stateColumns(false));
     // The states and the entity stay in sight beside whatever the user scrolls to.
     const int frozen = static_cast<int>(states.size()) + 1;
+    extras.last = printTaxButton();
     return {browseWindow(std::move(title), browseList(states + headerColumns("Total Cost") + own).frozen(frozen),
-                         button("?PRINTTAX", "Print Tax Inv")),
+                         std::move(extras)),
             headerSorts(entitySort, "Total Cost", sorts)};
 }
+
+Columns orderNumberColumn() { return {column("Order No", INT4.OrderNo, "@s15", 12)}; }
 // clang-format on
 
 }  // namespace
 
-BrowseLayout debitBrowseLayout() { return adjustmentLayout("Debit Adjustment", stateColumns(true)); }
-
-BrowseLayout creditBrowseLayout() {
-    return adjustmentLayout("Credit Adjustment", stateColumns(false, HeaderAlignment::Left));
+BrowseLayout debitBrowseLayout() {
+    return adjustmentLayout("Debit Adjustment", stateColumns(true),
+                            {.last = group("", {secondGroup(), reprintGroup()})});
 }
 
-BrowseLayout locationTransferBrowseLayout() { return transferLayout("Location Transfer", "Entity ID", {}); }
+BrowseLayout creditBrowseLayout() {
+    return adjustmentLayout("Credit Adjustment", stateColumns(false, HeaderAlignment::Left),
+                            {.afterSelect = secondGroup(), .afterPrints = reprintGroup()});
+}
 
-BrowseLayout interSiteBrowseLayout(std::string title) {
-    return transferLayout(std::move(title), "EntityID", {column("Order No", INT4.OrderNo, "@s15", 12)});
+BrowseLayout locationTransferBrowseLayout() {
+    return transferLayout("Location Transfer", "Entity ID", {}, {.afterLocator = reprintGroup()});
+}
+
+BrowseLayout interSiteTransferBrowseLayout() {
+    return transferLayout("Inter Site Transfer", "EntityID", orderNumberColumn(), {.beforeLocator = reprintGroup()});
+}
+
+BrowseLayout interSiteReceiptBrowseLayout() {
+    return transferLayout("Inter Site Receipt", "EntityID", orderNumberColumn(), {.afterPrints = reprintGroup()});
 }
 
 }  // namespace stock

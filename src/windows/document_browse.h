@@ -16,7 +16,7 @@ struct BrowseLayout {
 BrowseLayout debitBrowseLayout();
 BrowseLayout creditBrowseLayout();
 BrowseLayout locationTransferBrowseLayout();
-/// Of inter-site transfers and of receipts.
-BrowseLayout interSiteBrowseLayout(std::string title);
+BrowseLayout interSiteTransferBrowseLayout();
+BrowseLayout interSiteReceiptBrowseLayout();
 
 }  // namespace stock

@@ -48,6 +48,52 @@ TEST_P(Listing, EachKindListsItsOwnDocumentsUnderItsOwnSettings) {
     EXPECT_EQ(openBrowseCount(), 0);
 }
 
+/// The parts one after the other.
+Clerk::Texts inTurn(std::initializer_list<Clerk::Texts> parts) {
+    Clerk::Texts all;
+    for (const Clerk::Texts& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+bool isAmong(const Clerk::Texts& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+TEST_P(Listing, EachKindOrdersItsControlsAsItsWindowNumbersThem) {
+    const Texts prompt{"?SEARCHPROMPT", "?BUTTONLOCATORCLEAR"}, locator{"?LOCATOR"};
+    const Texts sorting{"?QMBSORTPROMPT", "?SORTLIST", "?SORTBUTTON", "?LIST",
+                        "?INSERT",        "?CHANGE",   "?DELETE",     "?SELECT"};
+    const Texts actions{"?PREVIEW", "?APPROVE", "?GROUP1", "?PRINT",  "?POST",  "?EXIT",
+                        "?GROUP3",  "?PRINT2_", "?PRINT3", "?PRINT4", "?PRINT5"};
+    const Texts numbering{"?VOID", "?CHANGETRNO"};
+    const Texts reprint{"?GROUPREPRINT"}, second{"?GROUP2"}, tax{"?PRINTTAX"};
+    const std::pair<BrowsedKind, Texts> cases[] = {
+        {debit, inTurn({prompt, locator, sorting, actions, numbering, second, reprint})},
+        {credit, inTurn({prompt, locator, sorting, second, actions, reprint, numbering})},
+        {transfer, inTurn({prompt, locator, reprint, sorting, actions, numbering, tax})},
+        {shipment, inTurn({prompt, reprint, locator, sorting, actions, numbering, tax})},
+        {receipt, inTurn({prompt, locator, sorting, actions, reprint, numbering, tax})},
+    };
+    const Texts named = inTurn({prompt, locator, sorting, actions, numbering, reprint, second, tax});
+    for (const auto& [kind, order] : cases) {
+        SCOPED_TRACE(kind.type);
+        Texts inOrder;
+        for (const Control* control : clerk.open(kind.browse).window().controls())
+            if (isAmong(named, control->name())) inOrder.push_back(control->name());
+        EXPECT_EQ(inOrder, order);
+        clerk.key(Key::Esc);
+    }
+
+    // Tab follows: past the list to what the row offers and Exit, then what voids it.
+    const Texts watched{"?PREVIEW", "?APPROVE", "?PRINT", "?EXIT", "?VOID"};
+    put(debit, "DB-1");
+    reopen(debit);
+    Texts stops;
+    for (clerk.click("?LIST"); clerk.key(Key::Tab).focus() != "?LOCATOR" && stops.size() < 20;)
+        if (isAmong(watched, clerk.focus())) stops.push_back(clerk.focus());
+    EXPECT_EQ(stops, watched);
+}
+
 TEST_P(Listing, ShowsOnlyWhatTheUserMaySeeAndFindsANumber) {
     for (const char* number : {"SEEN-B", "SEEN-A", "Mf", "MfRet", "EntityID", "TrType"}) put(debit, number);
     putDocument(

@@ -67,6 +67,17 @@ TEST_F(BrowseLists, TheStatesAndTheEntityOfATransferStayInPlaceWhileTheListScrol
     EXPECT_EQ(grid().headerAt(middleOf(columns - 1)).second, columns - 1);
 }
 
+TEST_F(BrowseLists, FrozenColumnsWiderThanTheListStopAtItsEdge) {
+    open(TLOCTRANSFER);
+    user.window().resize(user.window().minimumWidth(), user.window().height());
+    grid().setColumnWidth(4, grid().viewport()->width());
+    user.settle().screenshot("transfers-narrow");
+    const QList<QTableView*> overlays = grid().findChildren<QTableView*>();
+    ASSERT_EQ(overlays.size(), 1);
+    // Beside the viewport is the scroll bar, which stays free.
+    EXPECT_EQ(overlays.front()->geometry().right(), grid().viewport()->geometry().right());
+}
+
 /// How far the ink of the approval column's header stands from the left and from the right of its section.
 std::pair<int, int> approvalHeaderMargins(const desktop::Grid& grid) {
     constexpr int approval = 3;

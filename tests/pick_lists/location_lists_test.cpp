@@ -165,6 +165,28 @@ TEST_P(LocationLists, ShowLotsOnlyWhereItemAndLocationHaveThem) {
     EXPECT_FALSE(user.open(lineDestinations).visible("?LOT"));
 }
 
+TEST_P(LocationLists, QuantitiesAreHeadedInTheMiddleOrAtTheLeftAsTheirListSays) {
+    const struct {
+        void (*list)();
+        HeaderAlignment heading;
+    } cases[] = {
+        {SELECTLOCATION_DBADJ, HeaderAlignment::Centre},       {SELECTLOCATION_ITEMBALCRADJ, HeaderAlignment::Centre},
+        {SELECTLOCATION_ITEMBALTRF, HeaderAlignment::Centre},  {SELECTLOCATION_ITEMBALCRADJ_NC, HeaderAlignment::Left},
+        {SELECTLOCATION_ITEMBALTRF_NC, HeaderAlignment::Left},
+    };
+    for (const auto& [list, heading] : cases) {
+        int quantities = 0;
+        for (const ListColumn& column : user.open(list)["?LIST"].traits().columns) {
+            const bool isQuantity = column.picture.kind() == Picture::Kind::Number && column.header != "Unit ID";
+            quantities += isQuantity;
+            EXPECT_EQ(column.headerAlignment, isQuantity ? heading : HeaderAlignment::AsValues)
+                << user.title() << " " << column.header;
+        }
+        EXPECT_EQ(quantities, heading == HeaderAlignment::Centre ? 5 : 1) << user.title();
+        user.key(Key::Esc);
+    }
+}
+
 TEST_P(LocationLists, TabReachesTheLotButtonWhereItsListPutsIt) {
     const std::pair<std::function<void()>, Clerk::Texts> lists[] = {
         {[] { SELECTLOCATION_TRF2(1); }, {"?SELECT", "?EXIT", "?LOT"}},

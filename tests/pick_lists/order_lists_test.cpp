@@ -95,6 +95,40 @@ TEST_P(OrderLists, LinesNarrowToTheItemWhenItIsEnteredFirst) {
     });
 }
 
+/// A column's header, how it is headed and whether the user may size it, as in "Line No<" (headed at the left), "Qty^"
+/// (in the middle) and "Qty|" (of a fixed width).
+std::string shapeOf(const ListColumn& column) {
+    const char* headed[] = {"", "<", "^", ">"};
+    return column.header + headed[static_cast<int>(column.headerAlignment)] + (column.resizable ? "" : "|");
+}
+
+TEST_P(OrderLists, OrderLinesKeepWhatIsStillToComeInSightAtItsWidth) {
+    const struct {
+        void (*list)();
+        int frozen;
+        const char* shapes;
+    } cases[] = {
+        {SELECTLINE_OUTSTANDRO, 7,
+         "Line No<, Item ID, Description, Outstanding QT|, , Outstanding Qty|, , Intransit Location, "
+         "Destination Location"},
+        {SELECTLINE_OUTSTANDROT, 10,
+         "Line No<, Item ID, Description, OutStanding QT|, , OutStanding Qty|, , Destination Location, "
+         "Intransit Location, ROT Line No<"},
+        {SELECTNO_OUTSTANDSO20, 0,
+         "Manual Ref, Manual Ref 2, Date, No, Line No<, Item ID, Description, OutStanding QT^|, , OutStanding Qty^|, , "
+         "Remarks"},
+    };
+    for (const auto& [list, frozen, shapes] : cases) {
+        const Control& rows = clerk.open(list, Request::Select)["?LIST"];
+        SCOPED_TRACE(clerk.title());
+        std::string shown;
+        for (const ListColumn& column : rows.traits().columns) shown += (shown.empty() ? "" : ", ") + shapeOf(column);
+        EXPECT_EQ(shown, shapes);
+        EXPECT_EQ(rows.traits().frozenColumns, frozen);
+        clerk.key(Key::Esc);
+    }
+}
+
 TEST_P(OrderLists, ShareOneSetOfRights) {
     const std::pair<void (*)(), const char*> guarded[] = {
         {SELECT_RO, "Manual Ref 2"}, {SELECT_ROT, "Destination Location"}, {SELECT_ROT2, "Manual Ref 2"}};

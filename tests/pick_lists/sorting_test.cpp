@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/records/documents.h"
 #include "src/accounting/account_lists.h"
 #include "src/adjustment/credit/pick_lists.h"
@@ -53,6 +55,36 @@ TEST_P(PickListOrders, EveryListCanBeSearchedInEveryOrderItOffers) {
             EXPECT_EQ(clerk.choose("?SORTLIST", order).press("?SORTBUTTON").type("?LOCATOR", "1").message(), "")
                 << clerk.title() << " by " << order;
         EXPECT_EQ(clerk.key(Key::Esc).response(), Response::Cancelled);
+    }
+}
+
+TEST_P(PickListOrders, TheSortButtonStandsWhereItsListNumbersIt) {
+    using Texts = Clerk::Texts;
+    const Texts last{"?QMBSORTPROMPT", "?SORTLIST", "?SORTBUTTON"};
+    const Texts beforePrompt{"?SORTBUTTON", "?QMBSORTPROMPT", "?SORTLIST"};
+    const Texts beforeChoices{"?QMBSORTPROMPT", "?SORTBUTTON", "?SORTLIST"};
+    const std::pair<std::function<void()>, Texts> lists[] = {
+        {SELECTLOCATION_ITEMBALCRADJ, beforePrompt},
+        {SELECTLOCATION_ITEMBALCRADJ_NC, beforePrompt},
+        {SELECTLOCATION_SERVICESCRADJ, last},
+        {SELECTLOCATION_ITEMBALTRF, last},
+        {SELECTLINE_OUTSTANDRO, beforeChoices},
+        {SELECTLINE_OUTSTANDROT, beforeChoices},
+        {SELECT_RO, last},
+    };
+    for (const auto& [list, order] : lists) {
+        const Window& window = clerk.open(list, Request::Select).window();
+        SCOPED_TRACE(clerk.title());
+        Texts inOrder;
+        for (const Control* control : window.controls())
+            if (std::ranges::find(last, control->name()) != last.end()) inOrder.push_back(control->name());
+        EXPECT_EQ(inOrder, order);
+        // Tab passes the prompt by.
+        const bool buttonFirst = order.front() == "?SORTBUTTON" || order[1] == "?SORTBUTTON";
+        clerk.click("?LOCATOR");
+        EXPECT_EQ(clerk.key(Key::Tab).focus(), buttonFirst ? "?SORTBUTTON" : "?SORTLIST");
+        EXPECT_EQ(clerk.key(Key::Tab).focus(), buttonFirst ? "?SORTLIST" : "?SORTBUTTON");
+        clerk.key(Key::Esc);
     }
 }
 

@@ -14,7 +14,7 @@ void TROTRANSFER() {
         {
             .kind = interSiteTransfer,
             .name = "TROTransfer",
-            .layout = interSiteBrowseLayout("Inter Site Transfer"),
+            .layout = interSiteTransferBrowseLayout(),
             .otherRefKey = "OtherRef_IN_InterSiteTransfer",
             .headerForm = [] { FROTRANSFER(0); },
             .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteTransfer); }, needsSoundLotLinks,

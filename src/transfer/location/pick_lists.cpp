@@ -54,7 +54,7 @@ PickList itemsAtSource(const char* name, const char* title, int StockOnly, Pictu
         .columns = {column("Item ID", INI26.ItemID, "@s30", 20), column("Description", INI26.Description, "@s250", 35),
                     shownIf(showsSupplier, column("Supplier Item ID", INI26.Supp_ItemID, "@s30", 18)),
                     shownIf(showsSupplier, column("Supplier Desc", INI26.Supp_Desc, "@s50", 22)),
-                    column("On Hand Qty", VST1.StockInHand, quantity, 14),
+                    headerAligned(HeaderAlignment::Left, column("On Hand Qty", VST1.StockInHand, quantity, 14)),
                     column("Unit ID", INI26.Inventory_Unit, "@s10")},
         .sorts = {{"Item ID", INI26.ItemID},
                   {"Description", INI26.Description},

@@ -14,7 +14,7 @@ void TRORECEIPT() {
         {
             .kind = interSiteReceipt,
             .name = "TROReceipt",
-            .layout = interSiteBrowseLayout("Inter Site Receipt"),
+            .layout = interSiteReceiptBrowseLayout(),
             .otherRefKey = "OtherRef_IN_InterSiteReceipt",
             .headerForm = [] { FRORECEIPT(0); },
             .beforeApproval = {needsFinalNumber, [] { return needsExtraFields(interSiteReceipt); }, needsSoundLotLinks,

@@ -40,7 +40,9 @@ void SELECTLINE_OUTSTANDROT() {
                                      sql("VROT.OrderNo=? and VROT.ROTNo=?", INT4.OrderNo, INT4.TrManualRef2));
     addSortable(list, column("Destination Location", VROT.DestinationLocID, "@s10"));
     addSortable(list, column("Intransit Location", VROT.IntransitLocID, "@s10"));
-    addSortable(list, column("ROT Line No", VROT.ROTLineNo, "@n-7"));
+    addSortable(list, lineNumberColumn("ROT Line No", VROT.ROTLineNo));
+    // A receipt keeps the shipment's locations and line in place too.
+    list.frozenColumns = static_cast<int>(list.columns.size());
     pick(list);
 }
 
