@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -111,7 +112,13 @@ bool readColumnInto(ResultRow& row, std::string_view text, Oid type, Type wanted
         case Int2:
         case Int4:
         case Int8: put(numberFrom<std::int64_t>(text)); return true;
-        case Float8: put(numberFrom<double>(text)); return true;
+        case Float8: {
+            const double real = numberFrom<double>(text);
+            if ((wanted == Type::Decimal || wanted == Type::Integer) && !(std::abs(real) < beyondEveryDecimal))
+                return false;
+            put(real);
+            return true;
+        }
         case Numeric: {
             const std::optional<Decimal> number = Decimal::parse(text);
             if (!number || !number->toScaled(storedPlaces)) return false;

@@ -23,9 +23,6 @@ namespace {
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
 using Handle = std::unique_ptr<sqlite3, decltype([](sqlite3* handle) { sqlite3_close_v2(handle); })>;
 
-/// A decimal is kept as a whole number of ten-thousandths. SQLite goes over to a real when a sum of them overflows.
-constexpr double beyondEveryDecimal = 1e15;
-
 int waitForWriter(void*, int attempts) {
     constexpr auto pause = std::chrono::milliseconds(1);
     constexpr auto patience = std::chrono::minutes(5);
@@ -33,6 +30,7 @@ int waitForWriter(void*, int attempts) {
     return attempts < patience / pause;
 }
 
+/// A decimal is kept as a whole number of ten-thousandths. SQLite goes over to a real when a sum of them overflows.
 Decimal decimalIn(sqlite3_value* value) {
     if (sqlite3_value_type(value) != SQLITE_FLOAT) return Decimal::scaled(sqlite3_value_int64(value), storedPlaces);
     const double real = sqlite3_value_double(value);

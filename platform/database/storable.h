@@ -10,6 +10,8 @@ namespace stock {
 
 /// The places of every decimal in the database.
 inline constexpr int storedPlaces = 4;
+/// No decimal column holds a real from here on, so neither engine reads it as a decimal or a whole number.
+inline constexpr double beyondEveryDecimal = 1e15;
 
 /// Valid UTF-8: a NUL, and each byte that belongs to no character, becomes the replacement character.
 std::string wellFormed(std::string_view text);

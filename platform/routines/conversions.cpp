@@ -4,6 +4,15 @@
 #include "platform/runtime/text.h"
 
 namespace stock {
+namespace {
+
+/// A rate from 10^38 on is no decimal, and a large amount at a large rate may give none either.
+Result<Decimal> fitting(const Decimal& converted, const Decimal& amount, std::string_view currency) {
+    if (converted.valid()) return converted;
+    return Error{"The amount " + amount.toString() + " is too large to convert into " + std::string(currency) + "."};
+}
+
+}  // namespace
 
 Result<Decimal> convertUnit(std::string_view unitSet, std::string_view from, std::string_view to,
                             const Decimal& quantity) {
@@ -26,9 +35,10 @@ Result<Decimal> convertCurrency(int ratePeriod, std::string_view from, std::stri
             sql("select Rate from DBA.ZKXRate where XRPeriod=? and CCY1=? and CCY2=?", ratePeriod, quoted, unit));
     };
     TRY_VALUE(direct, rateOf(to, from));
-    if (direct > 0) return amount * Decimal::fromReal(direct);
+    if (direct > 0) return fitting(amount * Decimal::fromReal(direct), amount, to);
     TRY_VALUE(inverse, rateOf(from, to));
-    return inverse > 0 ? amount / Decimal::fromReal(inverse) : Decimal();
+    if (inverse > 0) return fitting(amount / Decimal::fromReal(inverse), amount, to);
+    return Decimal();
 }
 
 }  // namespace stock

@@ -1,6 +1,10 @@
 #include "platform/routines/cost_centres.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/records/allocations.h"
 #include "platform/records/cost_centres.h"
@@ -41,10 +45,13 @@ Status offerCostCentres(const std::string& site, int sys, int lineNo, const std:
 
 /// The shares are cut off, not rounded, so that what is left for the last row never has the other sign.
 template <int Places>
-void spread(const Decimal& total, std::vector<ZKTEMPCCID>& rows, Fixed<Places> ZKTEMPCCID::*field) {
-    const Decimal share = Decimal::scaled(total.toScaled(Places).value_or(0) / std::ssize(rows), Places);
+Status spread(const Decimal& total, std::vector<ZKTEMPCCID>& rows, Fixed<Places> ZKTEMPCCID::*field) {
+    const std::optional<std::int64_t> units = total.toScaled(Places);
+    if (!units) return Error{"The amount " + total.toString() + " is too large to be prorated."};
+    const Decimal share = Decimal::scaled(*units / std::ssize(rows), Places);
     for (ZKTEMPCCID& row : rows) row.*field = share;
     rows.back().*field = total - share * (std::ssize(rows) - 1);
+    return {};
 }
 
 /// The header form may hold a rate period that it has not stored yet.
@@ -65,12 +72,29 @@ Status prorate(const std::string& site, int sys, int lineNo, std::string module,
     if (stored.empty()) return {};
     TRY_VALUE(totals, totalsAt(ratePeriod, document));
     std::vector<ZKTEMPCCID> rows = stored;
-    spread(wholePercent, rows, &ZKTEMPCCID::Pct);
-    spread(totals.NetAmt, rows, &ZKTEMPCCID::Amount);
-    spread(totals.NetAmt1, rows, &ZKTEMPCCID::Amount1);
-    spread(totals.NetAmt2, rows, &ZKTEMPCCID::Amount2);
+    TRY(spread(wholePercent, rows, &ZKTEMPCCID::Pct));
+    TRY(spread(totals.NetAmt, rows, &ZKTEMPCCID::Amount));
+    TRY(spread(totals.NetAmt1, rows, &ZKTEMPCCID::Amount1));
+    TRY(spread(totals.NetAmt2, rows, &ZKTEMPCCID::Amount2));
     for (std::size_t at = 0; at < rows.size(); ++at) TRY(updateRecord(stored[at], rows[at]));
     return {};
+}
+
+/// A row was entered as a percentage when its amount is that percentage of the net amount; a prorated amount is
+/// finer than its percentage. Where the percentages add up to 100 and the amounts to the net amount, the one row that
+/// is not its percentage took what the others left of the net amount, which its percentage entitled it to.
+std::vector<bool> enteredAsPercentages(const std::vector<ZKTEMPCCID>& rows, const Decimal& net) {
+    std::vector<bool> byPercentage;
+    Decimal pct;
+    Decimal amount;
+    for (const ZKTEMPCCID& row : rows) {
+        byPercentage.push_back(row.Amount == Decimal4(net * row.Pct / wholePercent));
+        pct += row.Pct;
+        amount += row.Amount;
+    }
+    if (pct == wholePercent && amount == net && std::ranges::count(byPercentage, false) == 1)
+        byPercentage.assign(rows.size(), true);
+    return byPercentage;
 }
 
 Status copyToAllocation(const std::string& site, int sys, int lineNo, std::string module, int dimension) {
@@ -79,11 +103,11 @@ Status copyToAllocation(const std::string& site, int sys, int lineNo, std::strin
     TRY(needsUnfinished(document));
     TRY_VALUE(rows, selectedRows(key));
     TRY(db().execute(sql("delete from DBA.INTRCCDtl where ?", ofDimension(key))));
-    for (const ZKTEMPCCID& row : rows) {
-        // A prorated amount is finer than its percentage.
-        const bool byPercentage = row.Amount == Decimal4(document.NetAmt * row.Pct / wholePercent);
-        TRY(insertRecord(
-            INTRCCDTL{site, sys, dimension, row.CC_ID, byPercentage, row.Pct, row.Amount, row.Amount1, row.Amount2}));
+    const std::vector<bool> byPercentage = enteredAsPercentages(rows, document.NetAmt);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const ZKTEMPCCID& row = rows[at];
+        TRY(insertRecord(INTRCCDTL{site, sys, dimension, row.CC_ID, byPercentage[at], row.Pct, row.Amount, row.Amount1,
+                                   row.Amount2}));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/runtime/expression_tree.h"
 #include "platform/runtime/picture.h"
@@ -49,26 +51,34 @@ Outcome calculateOrShift(Arguments operands) {
     return shiftsDate ? Value(result.asDate()) : result;
 }
 
-std::size_t countIn(const Value& value) { return std::max<std::int64_t>(value.asInteger(), 0); }
+/// A count that no whole number holds is refused rather than taken for none.
+Result<std::size_t> countIn(const Value& value) {
+    const std::optional<std::int64_t> count = value.asDecimal().toScaled(0);
+    if (!count) return Error{"The expression gives too large a count."};
+    return static_cast<std::size_t>(std::max<std::int64_t>(*count, 0));
+}
 
 std::string after(const std::string& whole, std::size_t skipped) { return whole.substr(cut(whole, skipped).size()); }
 
 /// With a length, the first characters; without, the text less its leading blanks.
 Outcome left(Arguments a) {
     const std::string whole = a[0].asText();
-    if (a.size() > 1) return text(cut(whole, countIn(a[1])));
-    return text(whole.substr(std::min(whole.find_first_not_of(' '), whole.size())));
+    if (a.size() == 1) return text(whole.substr(std::min(whole.find_first_not_of(' '), whole.size())));
+    TRY_VALUE(length, countIn(a[1]));
+    return text(cut(whole, length));
 }
 
 Outcome right(Arguments a) {
     const std::string whole = clipped(a[0].asText());
-    return text(after(whole, lengthOf(whole) - std::min(countIn(a[1]), lengthOf(whole))));
+    TRY_VALUE(length, countIn(a[1]));
+    return text(after(whole, lengthOf(whole) - std::min(length, lengthOf(whole))));
 }
 
 /// The first character is number 1.
 Outcome sub(Arguments a) {
-    const std::size_t first = countIn(a[1]);
-    return text(first == 0 ? "" : cut(after(a[0].asText(), first - 1), countIn(a[2])));
+    TRY_VALUE(first, countIn(a[1]));
+    TRY_VALUE(length, countIn(a[2]));
+    return text(first == 0 ? "" : cut(after(a[0].asText(), first - 1), length));
 }
 
 Outcome format(Arguments a) {
@@ -79,8 +89,8 @@ Outcome format(Arguments a) {
 
 /// The n-th choice for a number n; the last for any other, so that a condition picks the first or the second.
 Outcome choose(Arguments a) {
-    const std::size_t chosen = countIn(a[0]);
-    return chosen >= 1 && chosen < a.size() ? a[chosen] : a.back();
+    const Result<std::size_t> chosen = countIn(a[0]);
+    return chosen && *chosen >= 1 && *chosen < a.size() ? a[*chosen] : a.back();
 }
 
 constexpr Operation operations[] = {

@@ -45,7 +45,8 @@ public:
     /// Null, zero, or an empty text, date or time.
     bool isBlank() const;
 
-    // Each converts from any type. Null, and text that is no such value, give zero or empty.
+    // Each converts from any type. Null, and text that is no such value, give zero or empty; so does a number that
+    // no 64-bit whole number holds for asInteger(), where what the user gives is checked with Decimal::toScaled().
     std::int64_t asInteger() const;
     Decimal asDecimal() const;
     double asReal() const;

@@ -8,9 +8,12 @@
 
 namespace stock::allocation {
 
-OtherShares sharesOf(const Sql& query) {
-    const auto [pct, amount, amount1, amount2] = orRefuse(db().rows<Decimal, Decimal, Decimal, Decimal>(query)).front();
-    return {pct, {amount, amount1, amount2}};
+OtherShares sharesOf(const Sql& rows) {
+    const auto [count, pct, amount, amount1, amount2] =
+        orRefuse(db().rows<int, Decimal, Decimal, Decimal, Decimal>(
+                     sql("select count(*), sum(Pct), sum(Amount), sum(Amount1), sum(Amount2) from ?", rows)))
+            .front();
+    return {count, pct, {amount, amount1, amount2}};
 }
 
 Amounts converted(const Decimal& amount) {
@@ -19,14 +22,21 @@ Amounts converted(const Decimal& amount) {
     return {rounded, first, INGETCONVCURR(INT4.XRPeriod, INT4.CurrencyID, GLO.CCY2, rounded)};
 }
 
-bool completes(const Decimal& pct, const OtherShares& others) {
-    return !pct.isZero() && others.pct + pct == wholePercent;
+/// Rounding may set each share apart from its percentage of the net amount by a unit of its amount's last place,
+/// and by its percentage's last place of the net amount when the percentage was worked out from the amount.
+bool atTheirPercentages(const Decimal& net, const OtherShares& others) {
+    const Decimal roundingOfEach = 0.0001_d + percentOf(net.abs(), 0.001_d);
+    return (others.amounts.amount - percentOf(net, others.pct)).abs() <= others.count * roundingOfEach;
+}
+
+bool completes(const Decimal& pct, const Decimal& net, const OtherShares& others) {
+    return !pct.isZero() && others.pct + pct == wholePercent && atTheirPercentages(net, others);
 }
 
 Amounts leftOf(const Amounts& net, const OtherShares& others) { return net - others.amounts; }
 
 Amounts typedShare(const Decimal& pct, const Decimal& amount, const Decimal& net, const OtherShares& others) {
-    return completes(pct, others) ? leftOf(converted(net), others) : converted(amount);
+    return completes(pct, net, others) ? leftOf(converted(net), others) : converted(amount);
 }
 
 bool isLocked() { return isPosted() || periodClosed() || isVoid(); }

@@ -27,13 +27,14 @@ struct Amounts {
 
 /// The shares of a dimension besides the one that is being entered.
 struct OtherShares {
+    int count = 0;
     /// Unrounded: a template's percentages are finer than those that lines keep.
     Decimal pct;
     Amounts amounts;
 };
 
-/// The percentage and the three amounts that `query` sums, in this order.
-OtherShares sharesOf(const Sql& query);
+/// The shares of `rows`, such as "DBA.INTRCCDtl where …".
+OtherShares sharesOf(const Sql& rows);
 
 /// The amount in the three currencies, converted at the document's rate period. A conversion that fails abandons the
 /// event, so that a share keeps what it had in every currency.
@@ -41,8 +42,9 @@ Amounts converted(const Decimal& amount);
 
 /// Each share's amount is rounded, so shares that add up to 100 percent may miss the net amount by a little, which
 /// no closing check would let pass. The share that brings its dimension to 100 percent therefore takes, in each
-/// currency, what the other shares leave of the net amount.
-bool completes(const Decimal& pct, const OtherShares& others);
+/// currency, what the other shares leave of the net amount `net`; but only while they stand at their percentages of
+/// it: after the net amount has changed, what they leave is no rounding, and the share keeps its own percentage.
+bool completes(const Decimal& pct, const Decimal& net, const OtherShares& others);
 Amounts leftOf(const Amounts& net, const OtherShares& others);
 /// A share typed by hand, of `pct` percent or `amount` in the document's currency: the amount is converted into the
 /// home currencies, and so is the net amount `net` for the share that completes its dimension.

@@ -107,9 +107,8 @@ private:
     /// The highlighted row's share at its percentage, of `amount` in the document's currency unless it completes the
     /// selected rows.
     Amounts rowShare(const Decimal& amount) const {
-        const OtherShares others = sharesOf(sql("select sum(Pct), sum(Amount), sum(Amount1), sum(Amount2) from"
-                                                " DBA.ZKTempCCID where ? and Selected=1 and CC_ID<>?",
-                                                ofWorkRows(), ZKTCC.CC_ID));
+        const OtherShares others =
+            sharesOf(sql("DBA.ZKTempCCID where ? and Selected=1 and CC_ID<>?", ofWorkRows(), ZKTCC.CC_ID));
         return typedShare(values_.pct, amount, INT4.NetAmt, others);
     }
 

@@ -39,11 +39,7 @@ private:
     }
 
     void start() {
-        // The line's own share is among the sums, unless the line is new and has none.
-        const OtherShares dimension = sharesOf(
-            sql("select sum(Pct), sum(Amount), sum(Amount1), sum(Amount2) from DBA.INTRCCDtl where ? and CC_No=?",
-                ofDocument(), INT7.CC_No));
-        others_ = {dimension.pct - INT7.Pct, dimension.amounts - Amounts{INT7.Amount, INT7.Amount1, INT7.Amount2}};
+        others_ = sharesOf(sql("DBA.INTRCCDtl where ? and CC_No=? and CC_ID<>?", ofDocument(), INT7.CC_No, INT7.CC_ID));
         remaining_ = {wholePercent - others_.pct, VSU.NetAmt - others_.amounts.amount};
         last_ = {INT7.Pct, INT7.Amount};
         showMode();

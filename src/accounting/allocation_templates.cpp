@@ -41,7 +41,7 @@ Refusal admitTemplate(const std::string& id, const WindowRights& rights) {
 /// rest. The template's own percentages count, which are finer than those that the lines keep.
 Amounts templateShare(const ZKCCTPLDTL& share, const OtherShares& others) {
     const Amounts net{VSU.NetAmt, VSU.NetAmt1, VSU.NetAmt2};
-    if (completes(share.Pct, others)) return leftOf(net, others);
+    if (completes(share.Pct, net.amount, others)) return leftOf(net, others);
     return {percentOf(net.amount, share.Pct), percentOf(net.amount1, share.Pct), percentOf(net.amount2, share.Pct)};
 }
 
@@ -63,7 +63,7 @@ Status writeTemplateLines() {
                          .Amount1 = amounts.amount1,
                          .Amount2 = amounts.amount2};
         TRY(line.insert());
-        others = {others.pct + share.Pct, others.amounts + amounts};
+        others = {others.count + 1, others.pct + share.Pct, others.amounts + amounts};
     }
     return {};
 }

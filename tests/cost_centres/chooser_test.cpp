@@ -64,7 +64,34 @@ TEST_P(Chooser, TheRowThatReachesAHundredPercentTakesWhatIsLeft) {
     clerk.press("?SAVECHANGE");
     EXPECT_EQ(clerk.text("?_TOTAMT"), "100.0001");
     EXPECT_EQ(clerk.press("?OK").depth(), 1);
-    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 50.0001 50.0001 0.005", "1 SALES 50 50 50 0.005"));
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 50.0001 50.0001 0.005", "1 SALES 50% 50 50 0.005"));
+}
+
+TEST_P(Chooser, AfterTheNetAmountChangesTheRowThatCompletesTakesNoMoreThanRounding) {
+    allocate(1, "ADMIN", 50);
+    allocate(1, "SALES", 50);
+    // The document's lines have since come to 10.
+    company.run(sql("update DBA.INTransHdr set NetAmt=10, COGS2=0.001 where SiteID=? and Sys=?", document.SiteID,
+                    document.Sys));
+    open().press("?SHOWALL").highlight("SALES").type("?_PCT", "50").press("?SAVECHANGE");
+    EXPECT_EQ(clerk.text("?_TOTAMT"), "505.0000");
+    EXPECT_EQ(clerk.press("?OK").message(), notBalanced);
+    clerk.highlight("ADMIN").type("?_PCT", "50").press("?SAVECHANGE");
+    EXPECT_EQ(clerk.text("?_TOTAMT"), "10.0000");
+    clerk.press("?OK");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 5 5 0.0005", "1 SALES 50% 5 5 0.0005"));
+}
+
+TEST_P(Chooser, RefusesToProrateAnAmountBeyondItsReckoning) {
+    // A hundred million million dollars, at a rate period that the header form has not saved yet.
+    company.run(sql("update DBA.INTransHdr set NetAmt=?, CurrencyID='USD' where SiteID=? and Sys=?", 100000000000000_d,
+                    document.SiteID, document.Sys));
+    company.run(
+        "insert into DBA.ZKXRPeriod (XRPeriod, XRType, Date1, Date2) select 2, 'TAX', Date1, Date2 from DBA.ZKXRPeriod;"
+        "insert into DBA.ZKXRate (XRPeriod, CCY1, CCY2, Rate) values (2, 'IDR', 'USD', 1000000);");
+    open([] { INT4.XRPeriod = 2; }).press("?SHOWALL").key(Key::Insert).press("?PRORATE");
+    EXPECT_EQ(clerk.message(), "The amount 100000000000000000000 is too large to be prorated.");
+    EXPECT_THAT(clerk.column("Pct"), ElementsAre("0.000", "0.000", "0.000"));
 }
 
 TEST_P(Chooser, KeepsTheUsersWorkWhenAStatementFailsAndCancelCopiesNothing) {

@@ -46,7 +46,7 @@ TEST_P(AllocationLine, HasItsOwnShareBackAndKeepsACostCentreClosedSince) {
 TEST_P(AllocationLine, OkComparesOnlyTheValueOfItsMode) {
     allocate(1, "ADMIN", 50);
     company.run("update DBA.INTRCCDtl set Amount=900.0;");
-    open().press("?INSERT").choose("?LOC:CCID", "Sales").press("?INT7:PCT_").type("?INT7:PCT", "40");
+    open().press("?INSERT").choose("?LOC:CCID", "Sales").press("?INT7:PCT_").type("?INT7:PCT", "50");
     EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").message(), tooMuch);
     EXPECT_EQ(clerk.focus(), "?INT7:AMOUNT");
     EXPECT_EQ(clerk.press("?INT7:PCT_").press("?OK").depth(), 1);
@@ -155,6 +155,25 @@ TEST_P(CompletedDimension, TheShareThatReachesAHundredPercentTakesWhatIsLeftInEv
                   each.closes ? 0 : 1);
         if (!each.closes) clerk.send({.kind = Input::Kind::Quit});
     }
+}
+
+TEST_P(CompletedDimension, AfterTheNetAmountChangesTheShareThatCompletesTakesNoMoreThanRounding) {
+    document = adjustment(100);
+    allocate(1, "ADMIN", 50);
+    allocate(1, "SALES", 50);
+    // The document's lines have since come to 10.
+    company.run(sql("update DBA.INTransHdr set NetAmt=10, COGS2=0.001 where SiteID=? and Sys=?", document.SiteID,
+                    document.Sys));
+    const auto retype = [&](const char* costCentre) {
+        clerk.highlight(costCentre, "?LIST:2").press("?CHANGE").type("?INT7:PCT", "50").press("?OK");
+    };
+    open();
+    retype("SALES");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 50 50 0", "1 SALES 50% 5 5 0.0005"));
+    EXPECT_EQ(clerk.press("?CLOSE").message(), notBalanced);
+    retype("ADMIN");
+    EXPECT_THAT(stored(), ElementsAre("1 ADMIN 50% 5 5 0.0005", "1 SALES 50% 5 5 0.0005"));
+    EXPECT_EQ(clerk.press("?CLOSE").depth(), 0);
 }
 
 }  // namespace

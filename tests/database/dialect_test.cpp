@@ -233,6 +233,12 @@ TEST_P(Dialect, WhatDoesNotFitIsAnErrorAndNeverAnotherValue) {
     };
     for (const auto& [statement, message] : cases)
         EXPECT_THAT(errorOf(db().scalar<Decimal>(statement)), HasSubstr(message)) << statement.text();
+    // A real beyond every decimal is read as no decimal and no whole number, rather than as 0.
+    company.run(sql("update DBA.Box set Density=? where BoxNo=1", 1e20));
+    const Sql density = sql("select Density from DBA.Box where BoxNo=1");
+    EXPECT_THAT(errorOf(db().scalar<Decimal>(density)), HasSubstr("too large"));
+    EXPECT_THAT(errorOf(db().scalar<int>(density)), HasSubstr("too large"));
+    EXPECT_EQ(*db().scalar<double>(density), 1e20);
     EXPECT_EQ(db().execute(sql("insert into DBA.Shelf (ShelfID) values ('A ')")).error().kind, Error::Kind::Duplicate);
 }
 

@@ -61,9 +61,17 @@ TEST_P(Creation, OnAServerTheRolesOfTheLoginsMayWorkAndNoOthers) {
 class Opening : public DatabaseTest {};
 ON_BOTH_ENGINES(Opening);
 
-TEST_P(Opening, RefusesAnotherVersionOfTheSchema) {
-    company.run(sql("update DBA.SchemaVersion set Version=?", schemaVersion + 1));
-    EXPECT_THAT(errorOf(Database::open(company.location())), HasSubstr("a newer schema"));
+TEST_P(Opening, RefusesAnotherVersionOfTheSchemaNamingBoth) {
+    const std::string program = " than this program (version " + std::to_string(schemaVersion) + ").";
+    const std::pair<int, std::string> cases[] = {
+        {schemaVersion + 1, "The database has a newer schema (version " + std::to_string(schemaVersion + 1) + ")"},
+        // One made before accounts kept the cash account that they stand for.
+        {schemaVersion - 1, "The database has an older schema (version " + std::to_string(schemaVersion - 1) + ")"},
+    };
+    for (const auto& [version, refusal] : cases) {
+        company.run(sql("update DBA.SchemaVersion set Version=?", version));
+        EXPECT_EQ(errorOf(Database::open(company.location())), refusal + program);
+    }
 }
 
 TEST_P(Opening, KnowsTheLoginOnlyOnAServer) {

@@ -136,6 +136,14 @@ TEST_P(Documents, ConversionsAreExactAndGiveZeroForWhatTheyDoNotKnow) {
     EXPECT_EQ(*convertCurrency(1, "IDR", "USD", 2500), 0.25_d);
     EXPECT_EQ(*convertCurrency(7, "IDR", "IDR", 5), 5);
     EXPECT_EQ(*convertCurrency(7, "IDR", "USD", 5), 0);
+    // A rate that is no decimal, or a result too large for one, is an error and never another amount.
+    company.run(
+        sql("insert into DBA.ZKXRate (XRPeriod, CCY1, CCY2, Rate) values (1, 'EUR', 'IDR', ?), (1, 'IDR', 'JPY',"
+            " ?)",
+            1e38, 1e30));
+    EXPECT_EQ(errorOf(convertCurrency(1, "IDR", "EUR", 5)), "The amount 5 is too large to convert into EUR.");
+    EXPECT_EQ(errorOf(convertCurrency(1, "JPY", "IDR", 1000000000)),
+              "The amount 1000000000 is too large to convert into IDR.");
 }
 
 TEST_P(Documents, TheLogsTakeWhatTheyAreTold) {
