@@ -91,7 +91,7 @@ Sorts headerSorts(const char* entity, const char* amount, const Sorts& further) 
     return sorts;
 }
 
-BrowseLayout adjustmentLayout(std::string title, Columns states, Extras extras) {
+BrowseLayout adjustmentLayout(std::string title, const Columns& states, Extras extras) {
     const Columns own{controlTotalColumn(),
                       column("Project ID", INT4.ProjectID, "@s10"),
                       column("Contra Account", GLC7.Code, "@s100", 14)};
