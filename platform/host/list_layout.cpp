@@ -26,7 +26,7 @@ Element searchBar(SearchBarShape shape) {
     };
 }
 
-Element searchBar(Picture locator) { return searchBar(SearchBarShape{.locator = std::move(locator)}); }
+Element searchBar(Picture locator) { return searchBar(SearchBarShape{.locator = locator}); }
 
 Element browseList(std::vector<ListColumn> columns) {
     return list("?LIST", std::move(columns)).tip("Browsing Records");
